@@ -1,0 +1,20 @@
+# Each folder under src/ is one layer and one static library; a layer links
+# only the layers below it, so a wrong-way include fails to link.
+function(gridiron_layer name)
+  cmake_parse_arguments(L "" "" "DEPS;DEFS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+       "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  set(target gridiron_${name})
+  if(sources)
+    set(scope PUBLIC)
+    add_library(${target} STATIC ${sources})
+  else()
+    set(scope INTERFACE)
+    add_library(${target} INTERFACE)
+  endif()
+  target_include_directories(${target} ${scope} "${CMAKE_SOURCE_DIR}/src")
+  target_link_libraries(${target} ${scope} ${L_DEPS})
+  if(L_DEFS)
+    target_compile_definitions(${target} ${scope} ${L_DEFS})
+  endif()
+endfunction()

@@ -1,0 +1,239 @@
+#include "platform/LayoutReader.h"
+
+#include "platform/Log.h"
+#include "platform/Numbers.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace pf {
+namespace {
+
+// A token of one line: a word (maybe key=value) or a bracket.
+struct Token {
+    enum Kind { Word, Open, Close } kind = Word;
+    std::string text;   // the whole word without quotes, or the key when hasValue
+    std::string value;  // the part after the first unquoted '='
+    bool hasValue = false;
+};
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+// Splits text into lines on "\n", "\r\n" or "\r"; no empty last line is invented.
+std::vector<std::string_view> splitLines(std::string_view text)
+{
+    if (text.substr(0, 3) == "\xEF\xBB\xBF")
+        text.remove_prefix(3);
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\n' && text[i] != '\r')
+            continue;
+        lines.push_back(text.substr(start, i - start));
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < text.size())
+        lines.push_back(text.substr(start));
+    return lines;
+}
+
+class LineReader {
+public:
+    LineReader(std::string_view file, int line) : file_(file), line_(line) {}
+
+    bool fail(std::string_view message)
+    {
+        log(std::string(file_) + ":" + formatInt(line_) + ": " + std::string(message));
+        return false;
+    }
+
+    // Splits the rest of a line (after the indentation) into tokens.
+    bool tokenize(std::string_view s, std::vector<Token>& out)
+    {
+        std::size_t i = 0;
+        while (i < s.size()) {
+            if (isBlank(s[i])) {
+                ++i;
+                continue;
+            }
+            if (s[i] == '#')
+                return true;
+            if (s[i] == '[' || s[i] == ']') {
+                out.push_back({s[i] == '[' ? Token::Open : Token::Close, std::string(1, s[i]), {}, false});
+                ++i;
+                continue;
+            }
+            Token t;
+            std::string current;
+            while (i < s.size() && !isBlank(s[i]) && s[i] != '[' && s[i] != ']') {
+                char c = s[i];
+                if (c == '"') {
+                    if (!readQuoted(s, i, current))
+                        return false;
+                    continue;
+                }
+                if (c == '=' && !t.hasValue) {
+                    t.hasValue = true;
+                    t.text = std::move(current);
+                    current.clear();
+                } else {
+                    current += c;
+                }
+                ++i;
+            }
+            (t.hasValue ? t.value : t.text) = std::move(current);
+            out.push_back(std::move(t));
+        }
+        return true;
+    }
+
+    bool parseNode(const std::vector<Token>& tokens, LayoutNode& node)
+    {
+        if (tokens.empty() || tokens[0].kind != Token::Word || tokens[0].hasValue)
+            return fail("a line must start with the node name");
+        node.name = tokens[0].text;
+        if (node.name.empty())
+            return fail("empty node name");
+        if (node.name.find('/') != std::string::npos)
+            return fail("node name '" + node.name + "' contains '/'");
+
+        for (std::size_t i = 1; i < tokens.size(); ++i) {
+            const Token& t = tokens[i];
+            if (t.kind == Token::Close)
+                return fail("']' without '['");
+            if (t.kind == Token::Word) {
+                if (!t.hasValue)
+                    return fail("expected key=value or [Component], found '" + t.text + "'");
+                if (!parseNodeSetting(t, node))
+                    return false;
+                continue;
+            }
+            // '[' Type key=value ... ']'
+            ++i;
+            if (i >= tokens.size() || tokens[i].kind != Token::Word || tokens[i].hasValue ||
+                tokens[i].text.empty())
+                return fail("expected a component type after '['");
+            LayoutComponent comp;
+            comp.type = tokens[i].text;
+            for (++i; i < tokens.size() && tokens[i].kind == Token::Word; ++i) {
+                const Token& s = tokens[i];
+                if (!s.hasValue)
+                    return fail("expected key=value in [" + comp.type + "], found '" + s.text + "'");
+                for (const LayoutSetting& earlier : comp.settings)
+                    if (earlier.key == s.text)
+                        return fail("setting '" + s.text + "' given twice in [" + comp.type + "]");
+                comp.settings.push_back({s.text, s.value});
+            }
+            if (i >= tokens.size())
+                return fail("missing ']' after [" + comp.type);
+            if (tokens[i].kind == Token::Open)
+                return fail("'[' inside [" + comp.type + "]");
+            node.components.push_back(std::move(comp));
+        }
+        return true;
+    }
+
+private:
+    // Reads "..." starting at s[i] == '"'; leaves i after the closing quote.
+    bool readQuoted(std::string_view s, std::size_t& i, std::string& out)
+    {
+        for (++i; i < s.size(); ++i) {
+            char c = s[i];
+            if (c == '"') {
+                ++i;
+                return true;
+            }
+            if (c != '\\') {
+                out += c;
+                continue;
+            }
+            if (++i >= s.size())
+                break;
+            switch (s[i]) {
+            case '"': out += '"'; break;
+            case '\\': out += '\\'; break;
+            case 'n': out += '\n'; break;
+            default: return fail(std::string("unknown escape '\\") + s[i] + "' in quotes");
+            }
+        }
+        return fail("missing closing '\"'");
+    }
+
+    std::optional<Vec3> parseVec3(std::string_view text)
+    {
+        float v[3];
+        for (int k = 0; k < 3; ++k) {
+            std::size_t comma = text.find(',');
+            std::string_view part = k < 2 ? text.substr(0, comma) : text;
+            if ((k < 2 && comma == std::string_view::npos) || !parseFloat(part, v[k]))
+                return std::nullopt;
+            if (k < 2)
+                text.remove_prefix(comma + 1);
+        }
+        return Vec3{v[0], v[1], v[2]};
+    }
+
+    bool parseNodeSetting(const Token& t, LayoutNode& node)
+    {
+        if (t.text == "active") {
+            if (t.value != "true" && t.value != "false")
+                return fail("active must be true or false, found '" + t.value + "'");
+            node.active = t.value == "true";
+            return true;
+        }
+        if (t.text == "position" || t.text == "scale") {
+            auto v = parseVec3(t.value);
+            if (!v)
+                return fail(t.text + " must be three numbers X,Y,Z, found '" + t.value + "'");
+            (t.text == "position" ? node.position : node.scale) = *v;
+            return true;
+        }
+        return fail("unknown node setting '" + t.text + "' (active, position or scale)");
+    }
+
+    std::string_view file_;
+    int line_;
+};
+
+} // namespace
+
+bool readLayout(std::string_view text, std::string_view file, Layout& out)
+{
+    Layout layout;
+    layout.file = std::string(file);
+    const std::vector<std::string_view> lines = splitLines(text);
+    int previousDepth = -1;
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        std::string_view line = lines[n];
+        LineReader reader(file, static_cast<int>(n + 1));
+
+        const std::size_t spaces = std::min(line.find_first_not_of(' '), line.size());
+        std::vector<Token> tokens;
+        if (!reader.tokenize(line.substr(spaces), tokens))
+            return false;
+        if (tokens.empty())
+            continue; // blank or comment line
+        if (line.find_first_not_of(" \t") > spaces)
+            return reader.fail("tab in indentation (indent with 2 spaces)");
+
+        if (spaces % 2 != 0)
+            return reader.fail("indentation must be a multiple of 2 spaces");
+        const int depth = static_cast<int>(spaces / 2);
+        if (depth > previousDepth + 1)
+            return reader.fail(previousDepth < 0 ? "the first node must not be indented"
+                                                 : "indented more than one level below the line above");
+        LayoutNode node;
+        node.line = static_cast<int>(n + 1);
+        node.depth = depth;
+        if (!reader.parseNode(tokens, node))
+            return false;
+        layout.nodes.push_back(std::move(node));
+        previousDepth = depth;
+    }
+    out = std::move(layout);
+    return true;
+}
+
+} // namespace pf

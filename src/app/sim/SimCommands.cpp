@@ -1,0 +1,71 @@
+#include "app/sim/SimCommands.h"
+
+#include "platform/DataDirectory.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+namespace gd::sim {
+namespace {
+
+// Prints the data directory, creating it; the platform logs why when it cannot.
+int dataDirCommand(const SimOptions& options)
+{
+    const std::filesystem::path dir = pf::dataDirectory();
+    if (dir.empty())
+        return 1;
+    if (options.json)
+        std::puts(nlohmann::json{{"dataDir", dir.string()}}.dump().c_str());
+    else
+        std::puts(dir.string().c_str());
+    return 0;
+}
+
+constexpr std::array commands{
+    SimCommand{"data-dir", "", "print the data directory (saves, preferences), creating it", 0,
+               dataDirCommand},
+};
+
+} // namespace
+
+std::span<const SimCommand> simCommands()
+{
+    return commands;
+}
+
+const SimCommand* findSimCommand(std::string_view name)
+{
+    for (const SimCommand& c : commands)
+        if (c.name == name)
+            return &c;
+    return nullptr;
+}
+
+void printSimHelp(std::FILE* out)
+{
+    std::fputs("gridiron-sim " GRIDIRON_VERSION ": the headless Gridiron Dynasty tool\n"
+               "\n"
+               "Usage: gridiron-sim [options] [command [arguments]]\n"
+               "\n"
+               "Options:\n"
+               "  --data-dir DIR   keep saves and preferences in DIR\n"
+               "  --seed N         seed the random source with N (0 to 2^64-1) for a repeatable run\n"
+               "  --json           print the command's result as JSON\n"
+               "  --version        print the version and exit\n"
+               "  --help           print this help and exit\n"
+               "\n"
+               "Commands:\n",
+               out);
+    for (const SimCommand& c : commands) {
+        std::string left = std::string(c.name);
+        if (!c.args.empty())
+            left += " " + std::string(c.args);
+        left.resize(std::max<std::size_t>(left.size() + 2, 17), ' ');
+        std::fprintf(out, "  %s%.*s\n", left.c_str(), static_cast<int>(c.summary.size()), c.summary.data());
+    }
+}
+
+} // namespace gd::sim

@@ -1,0 +1,88 @@
+#include "app/sim/SimOptions.h"
+
+#include "app/sim/SimCommands.h"
+
+#include <charconv>
+
+namespace gd::sim {
+namespace {
+
+bool parseSeed(std::string_view text, std::uint64_t& out)
+{
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return !text.empty() && ec == std::errc() && ptr == end;
+}
+
+} // namespace
+
+bool parseSimOptions(std::span<const std::string_view> words, SimOptions& out, std::string& error)
+{
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        std::string_view w = words[i];
+        if (!w.starts_with("-")) {
+            if (out.command.empty())
+                out.command = std::string(w);
+            else
+                out.args.emplace_back(w);
+            continue;
+        }
+        // "--name=value" and "--name value" both work for options with a value.
+        std::string_view name = w;
+        std::optional<std::string_view> value;
+        if (auto eq = w.find('='); eq != std::string_view::npos) {
+            name = w.substr(0, eq);
+            value = w.substr(eq + 1);
+        }
+        const bool takesValue = name == "--data-dir" || name == "--seed";
+        if (takesValue && !value) {
+            if (i + 1 >= words.size()) {
+                error = "option " + std::string(name) + " needs a value";
+                return false;
+            }
+            value = words[++i];
+        }
+        if (!takesValue && value) {
+            error = "option " + std::string(name) + " takes no value";
+            return false;
+        }
+        if (name == "--help" || name == "-h") {
+            out.help = true;
+        } else if (name == "--version") {
+            out.version = true;
+        } else if (name == "--json") {
+            out.json = true;
+        } else if (name == "--data-dir") {
+            if (value->empty()) {
+                error = "option --data-dir needs a folder";
+                return false;
+            }
+            out.dataDir = std::filesystem::path(std::string(*value));
+        } else if (name == "--seed") {
+            std::uint64_t seed = 0;
+            if (!parseSeed(*value, seed)) {
+                error = "bad seed '" + std::string(*value) +
+                        "': expected a whole number from 0 to 18446744073709551615";
+                return false;
+            }
+            out.seed = seed;
+        } else {
+            error = "unknown option '" + std::string(w) + "'";
+            return false;
+        }
+    }
+    if (out.command.empty())
+        return true;
+    const SimCommand* command = findSimCommand(out.command);
+    if (!command) {
+        error = "unknown command '" + out.command + "'";
+        return false;
+    }
+    if (out.args.size() > command->maxArgs) {
+        error = "too many arguments for " + out.command;
+        return false;
+    }
+    return true;
+}
+
+} // namespace gd::sim

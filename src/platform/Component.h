@@ -8,7 +8,8 @@
 //   update()    every frame while its node is active in the hierarchy;
 //   onDestroy() once, at the end of the frame in which its node was destroyed.
 // A derived type declares its settable state in declareFields; layouts set it
-// by key and copies of the node get the current values.
+// by key and copies of the node get the current values. Constructors run
+// before the component is on a node: leave node() and world() alone there.
 
 #include "platform/Fields.h"
 

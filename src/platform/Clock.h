@@ -21,7 +21,9 @@ class SystemClock : public Clock {
 public:
     // Starts counting now.
     SystemClock();
+    // Steady seconds since construction.
     double secondsSinceStart() const override;
+    // The machine's wall clock.
     std::int64_t secondsSince1970() const override;
 
 private:
@@ -33,7 +35,9 @@ class ManualClock : public Clock {
 public:
     // Starts at 0 seconds and at `secondsSince1970` on the wall clock.
     explicit ManualClock(std::int64_t secondsSince1970 = 1'546'300'800); // 2019-01-01 UTC
+    // Seconds moved by advance() so far.
     double secondsSinceStart() const override { return now_.load(); }
+    // The set wall clock plus what advance() added, truncated to whole seconds.
     std::int64_t secondsSince1970() const override;
     // Moves both clocks forward by `seconds` (negative values are ignored).
     void advance(double seconds);

@@ -15,7 +15,9 @@ namespace pf {
 // Captures nest (the innermost one collects); destroy them in reverse order.
 class LogCapture {
 public:
+    // Starts capturing on every thread.
     LogCapture();
+    // Stops capturing; the enclosing capture, if any, collects again.
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;

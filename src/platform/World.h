@@ -101,7 +101,7 @@ public:
     const Clock& clock() const { return *clock_; }
     // Seconds since the clock started, sampled at the start of this frame.
     double time() const { return time_; }
-    // Seconds between the start of the previous frame and of this one (0 in the first).
+    // Seconds since the previous frame began (the first frame: since construction or setClock).
     double deltaTime() const { return delta_; }
     // Whole seconds since 1970 (UTC), read now.
     std::int64_t secondsSince1970() const { return clock_->secondsSince1970(); }

@@ -80,6 +80,26 @@ TEST_F(SceneTree, GlobalFindLooksAtSceneRootsThenKeptRoots)
     EXPECT_EQ(world.sceneRoots(), (std::vector<Node*>{&sceneCopy}));
 }
 
+TEST_F(SceneTree, KeepingAChildMovesItUpAndKeepingAKeptSubtreeChangesNothing)
+{
+    Node& canvas = world.createNode("Canvas");
+    Node& overlay = canvas.addChild("Overlay");
+    overlay.setLocalPosition({0, 0, -1});
+    world.keepAcrossScenes(overlay);
+    EXPECT_EQ(overlay.parent(), nullptr);
+    EXPECT_TRUE(overlay.persistent());
+    EXPECT_EQ(overlay.localPosition(), (Vec3{0, 0, -1}));
+    EXPECT_EQ(canvas.childCount(), 0);
+
+    // The navigator on the registry's child asks to be kept too: it already is.
+    Node& manager = world.createNode("GameManager");
+    world.keepAcrossScenes(manager);
+    Node& screens = manager.addChild("ScreenManager");
+    world.keepAcrossScenes(screens);
+    EXPECT_EQ(screens.parent(), &manager);
+    EXPECT_EQ(world.keptRoots(), (std::vector<Node*>{&overlay, &manager}));
+}
+
 TEST_F(SceneTree, SetParentAppendsLastAndKeepsTheLocalTransform)
 {
     Node& content = world.createNode("Content");

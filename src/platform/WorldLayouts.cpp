@@ -30,19 +30,19 @@ bool World::build(const Layout& layout, Built& out)
 {
     Built built;
     std::vector<Node*> ancestors; // ancestors[d] is the open node at depth d
-    for (const LayoutNode& spec : layout.nodes) {
-        std::unique_ptr<Node> node = makeNode(spec.name);
-        node->active_ = spec.active;
-        node->position_ = spec.position;
-        node->scale_ = spec.scale;
+    for (const LayoutNode& entry : layout.nodes) {
+        std::unique_ptr<Node> node = makeNode(entry.name);
+        node->active_ = entry.active;
+        node->position_ = entry.position;
+        node->scale_ = entry.scale;
 
-        for (const LayoutComponent& cs : spec.components) {
+        for (const LayoutComponent& cs : entry.components) {
             const ComponentFactory* factory = registry_.factory(cs.type);
             if (!factory)
-                return fail(layout, spec.line, "unknown component type '" + cs.type + "'");
+                return fail(layout, entry.line, "unknown component type '" + cs.type + "'");
             std::unique_ptr<Component> c = (*factory)();
             if (!c)
-                return fail(layout, spec.line, "component type '" + cs.type + "' made nothing");
+                return fail(layout, entry.line, "component type '" + cs.type + "' made nothing");
             c->node_ = node.get();
             c->type_ = cs.type;
             c->maker_ = *factory;
@@ -51,9 +51,9 @@ bool World::build(const Layout& layout, Built& out)
             for (const LayoutSetting& s : cs.settings) {
                 const Field* f = fields.find(s.key);
                 if (!f)
-                    return fail(layout, spec.line, cs.type + " has no setting '" + s.key + "'");
+                    return fail(layout, entry.line, cs.type + " has no setting '" + s.key + "'");
                 if (!setFieldFromText(f->target, s.value))
-                    return fail(layout, spec.line,
+                    return fail(layout, entry.line,
                                 "bad value '" + s.value + "' for " + cs.type + "." + s.key);
             }
             built.components.push_back(c.get());
@@ -61,7 +61,7 @@ bool World::build(const Layout& layout, Built& out)
         }
 
         Node* raw = node.get();
-        const std::size_t depth = static_cast<std::size_t>(spec.depth);
+        const std::size_t depth = static_cast<std::size_t>(entry.depth);
         ancestors.resize(depth); // the reader guarantees depth <= previous depth + 1
         if (depth == 0)
             built.roots.push_back(std::move(node));

@@ -76,7 +76,13 @@ bool AvatarManager::load(std::string_view text)
             }
             AvatarSkinTone& skin = art.tones_.back();
             colour = kind != "hair";
-            list = kind == "tone" ? &skin.colors : (kind == "hair" ? &skin.hairs : &skin.hairColors);
+            if (kind == "tone") {
+                list = &skin.colors;
+            } else if (kind == "hair") {
+                list = &skin.hairs;
+            } else {
+                list = &skin.hairColors;
+            }
         } else if (kind == "nose") {
             list = &art.noses_;
         } else if (kind == "eyebrow") {
@@ -89,7 +95,8 @@ bool AvatarManager::load(std::string_view text)
 
         const bool valid = colour ? ColorManager::validHex(value) : validShapeId(value);
         if (!valid) {
-            return fail(lineNumber, std::string(colour ? "bad colour: " : "bad shape id: ") + value);
+            return fail(lineNumber,
+                        std::string(colour ? "bad colour: " : "bad shape id: ") + value);
         }
         if (listed(*list, value)) {
             return fail(lineNumber, kind + " listed twice: " + value);
@@ -103,7 +110,8 @@ bool AvatarManager::load(std::string_view text)
     }
     for (const auto& skin : art.tones_) {
         if (skin.colors.empty() || skin.hairs.empty() || skin.hairColors.empty()) {
-            return failCatalogue("skin type " + skin.type + " needs a tone, a hair and a hairColor");
+            return failCatalogue("skin type " + skin.type +
+                                 " needs a tone, a hair and a hairColor");
         }
     }
     if (art.noses_.empty() || art.eyebrows_.empty() || art.beards_.empty()) {

@@ -157,7 +157,8 @@ std::vector<std::string> FileManager::getDirectories() const
             continue;
         }
         const std::string folder = it->path().filename().string();
-        if (folder.size() > kSavePrefix.size() && folder.compare(0, kSavePrefix.size(), kSavePrefix) == 0) {
+        if (folder.size() > kSavePrefix.size() &&
+            folder.compare(0, kSavePrefix.size(), kSavePrefix) == 0) {
             names.push_back(folder.substr(kSavePrefix.size()));
         }
     }
@@ -173,8 +174,9 @@ std::vector<fs::path> FileManager::directoryFiles(std::string_view saveName) con
     if (folder.empty() || !fs::is_directory(folder, ec)) {
         return files;
     }
-    for (fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec), end;
-         !ec && it != end; it.increment(ec)) {
+    const auto options = fs::directory_options::skip_permission_denied;
+    for (fs::recursive_directory_iterator it(folder, options, ec), end; !ec && it != end;
+         it.increment(ec)) {
         std::error_code typeError;
         if (it->is_regular_file(typeError)) {
             files.push_back(it->path());

@@ -9,7 +9,9 @@ namespace gd {
 class FileSize {
 public:
     // Binary units: each is 1024 of the one before.
-    enum class SizeUnits { Byte = 0, KB = 1, MB = 2, GB = 3, TB = 4, PB = 5, EB = 6, ZB = 7, YB = 8 };
+    enum class SizeUnits {
+        Byte = 0, KB = 1, MB = 2, GB = 3, TB = 4, PB = 5, EB = 6, ZB = 7, YB = 8
+    };
 
     // `value` bytes in `unit` with two decimals and the unit's name; a value below one
     // `unit` falls back to smaller units, so 512 bytes asked in MB give "512.00 B".

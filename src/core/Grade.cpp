@@ -65,7 +65,7 @@ std::array<int, 2> Grade::getMinMax(std::string_view grade)
         return kAnyBand;
     }
     // The plain letter sits in the middle of its three bands on the scale.
-    const std::size_t plain = static_cast<std::size_t>(scaleIndex(std::string_view(&letter, 1)));
+    const std::size_t plain = letter == 'D' ? 2 : letter == 'C' ? 5 : letter == 'B' ? 8 : 11;
     if (grade.size() == 2 && grade[1] == '-') {
         return bandAt(plain - 1);
     }
@@ -77,7 +77,16 @@ std::array<int, 2> Grade::getMinMax(std::string_view grade)
 
 bool Grade::validGrade(std::string_view grade)
 {
-    return scaleIndex(grade) >= 0;
+    // Called for every grade field of every save line: decide by the characters directly.
+    if (grade.empty() || grade.size() > 2) {
+        return false;
+    }
+    const char letter = grade[0];
+    if (grade.size() == 1) {
+        return letter == 'A' || letter == 'B' || letter == 'C' || letter == 'D' || letter == 'F';
+    }
+    return (letter == 'A' || letter == 'B' || letter == 'C' || letter == 'D') &&
+           (grade[1] == '+' || grade[1] == '-');
 }
 
 int Grade::getValue(std::string_view grade)

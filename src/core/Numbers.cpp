@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <system_error>
+#include <type_traits>
 
 namespace gd {
 
@@ -19,21 +21,42 @@ bool isDigit(char c)
 template <typename Int>
 bool parseInteger(std::string_view text, Int& value)
 {
+    using Unsigned = std::make_unsigned_t<Int>;
     text = trim(text);
-    if (!text.empty() && text.front() == '+') {
+    bool negative = false;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        negative = text.front() == '-';
         text.remove_prefix(1);
-        // from_chars would take "+-5"; a sign is only ever followed by a digit.
-        if (text.empty() || !isDigit(text.front())) {
-            return false;
-        }
     }
-    Int parsed{};
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, parsed);
-    if (ec != std::errc() || ptr != end) {
+    if (text.empty()) {
         return false;
     }
-    value = parsed;
+    // Magnitude limit: one more for negatives, so the type's minimum still fits.
+    const Unsigned limit =
+        static_cast<Unsigned>(std::numeric_limits<Int>::max()) + (negative ? 1u : 0u);
+    Unsigned magnitude = 0;
+    for (const char c : text) {
+        if (!isDigit(c)) {
+            return false;
+        }
+        const auto digit = static_cast<Unsigned>(c - '0');
+        if constexpr (sizeof(Int) < sizeof(std::uint64_t)) {
+            // Every save field goes through here: a 64-bit running value cannot wrap before
+            // it passes the 32-bit limit, so one compare per digit is enough.
+            const std::uint64_t next = std::uint64_t{magnitude} * 10 + digit;
+            if (next > limit) {
+                return false;
+            }
+            magnitude = static_cast<Unsigned>(next);
+        } else {
+            if (magnitude > (limit - digit) / 10) {
+                return false;
+            }
+            magnitude = magnitude * 10 + digit;
+        }
+    }
+    // Two's complement: negating the magnitude in unsigned arithmetic gives the value.
+    value = negative ? static_cast<Int>(Unsigned{0} - magnitude) : static_cast<Int>(magnitude);
     return true;
 }
 

@@ -1,0 +1,207 @@
+#include "core/Rand.h"
+
+#include <chrono>
+#include <cmath>
+#include <string_view>
+
+namespace gd {
+
+namespace {
+
+constexpr std::string_view kIdAlphabet =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+
+// Exponent of the rating contest: a stronger rating wins more often than linearly.
+constexpr float kContestExponent = 1.35f;
+
+// Safety net for randDistribute: real callers finish in a few dozen passes; inputs whose
+// budget can never be spent (slots far above every spike) stop here.
+constexpr int kMaxDistributePasses = 10000;
+
+std::uint64_t splitMix64(std::uint64_t& state)
+{
+    std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+std::uint64_t rotl(std::uint64_t x, int k)
+{
+    return (x << k) | (x >> (64 - k));
+}
+
+// xoshiro256**: fast, small state, passes the usual statistical batteries. Our own bounded
+// and floating-point conversions keep seeded runs identical on every standard library.
+class Generator {
+public:
+    Generator()
+    {
+        const auto wall = std::chrono::system_clock::now().time_since_epoch().count();
+        const auto mono = std::chrono::steady_clock::now().time_since_epoch().count();
+        reseed(static_cast<std::uint64_t>(wall) ^ rotl(static_cast<std::uint64_t>(mono), 32));
+    }
+
+    void reseed(std::uint64_t value)
+    {
+        for (auto& word : s_) {
+            word = splitMix64(value);
+        }
+    }
+
+    std::uint64_t next()
+    {
+        const std::uint64_t result = rotl(s_[1] * 5, 7) * 9;
+        const std::uint64_t t = s_[1] << 17;
+        s_[2] ^= s_[0];
+        s_[3] ^= s_[1];
+        s_[1] ^= s_[2];
+        s_[0] ^= s_[3];
+        s_[2] ^= t;
+        s_[3] = rotl(s_[3], 45);
+        return result;
+    }
+
+    // Unbiased integer in [0, range) by Lemire's multiply-and-reject; range >= 1.
+    std::uint32_t below(std::uint32_t range)
+    {
+        std::uint64_t m = std::uint64_t{nextWord()} * range;
+        auto low = static_cast<std::uint32_t>(m);
+        if (low < range) {
+            const std::uint32_t threshold = static_cast<std::uint32_t>(-range) % range;
+            while (low < threshold) {
+                m = std::uint64_t{nextWord()} * range;
+                low = static_cast<std::uint32_t>(m);
+            }
+        }
+        return static_cast<std::uint32_t>(m >> 32);
+    }
+
+    // Uniform double in [0, 1) from the top 53 bits.
+    double unit() { return static_cast<double>(next() >> 11) * 0x1.0p-53; }
+
+private:
+    std::uint32_t nextWord() { return static_cast<std::uint32_t>(next() >> 32); }
+
+    std::uint64_t s_[4];
+};
+
+Generator& generator()
+{
+    static Generator instance;
+    return instance;
+}
+
+// float -> int truncating toward zero, saturating instead of overflowing; NaN gives 0.
+int truncateToInt(float value)
+{
+    if (!(value > -2147483648.0f)) {
+        return std::isnan(value) ? 0 : INT32_MIN;
+    }
+    if (value >= 2147483648.0f) {
+        return INT32_MAX;
+    }
+    return static_cast<int>(value);
+}
+
+} // namespace
+
+void Rand::seed(std::uint64_t value)
+{
+    generator().reseed(value);
+}
+
+int Rand::rand(int min, int max)
+{
+    if (max <= min) {
+        return min;
+    }
+    const auto range = static_cast<std::uint32_t>(std::int64_t{max} - min);
+    return static_cast<int>(std::int64_t{min} + generator().below(range));
+}
+
+int Rand::randInt(int min, int max)
+{
+    return truncateToInt(static_cast<float>(rand(min, max)));
+}
+
+float Rand::randF(float min, float max)
+{
+    const float span = max - min;
+    return static_cast<float>(generator().unit() * static_cast<double>(span) +
+                              static_cast<double>(min));
+}
+
+std::string Rand::getID(int length)
+{
+    std::string id;
+    if (length <= 0) {
+        return id;
+    }
+    id.reserve(static_cast<std::size_t>(length));
+    for (int k = 0; k < length; ++k) {
+        id += kIdAlphabet[static_cast<std::size_t>(
+            randInt(0, static_cast<int>(kIdAlphabet.size())))];
+    }
+    return id;
+}
+
+bool Rand::headToHead(float a, float b)
+{
+    // A negative rating would make pow() NaN; such ratings count as no rating at all.
+    const float aa = a > 0.0f ? std::pow(a, kContestExponent) : 0.0f;
+    const float bb = b > 0.0f ? std::pow(b, kContestExponent) : 0.0f;
+    const int total = truncateToInt(aa + bb);
+    const int roll = rand(0, total);
+    return aa >= static_cast<float>(roll);
+}
+
+std::vector<int> Rand::randDistribute(int arraySize, int defaultValue, int x)
+{
+    if (arraySize <= 0) {
+        return {};
+    }
+    std::vector<int> values(static_cast<std::size_t>(arraySize), defaultValue);
+    // Budgets are kept in 64 bits: taking and giving back points can pass the int range.
+    std::int64_t budget = x;
+
+    if (budget > 1) {
+        // Taking phase: lower random slots until half the budget is owed back. A slot at 45
+        // or below is emptied; once every slot is empty nothing more can be taken.
+        std::int64_t owed = budget / 2;
+        int takeable = defaultValue > 0 ? arraySize : 0;
+        int passes = 0;
+        do {
+            int& slot = values[static_cast<std::size_t>(randInt(0, arraySize))];
+            const int take = slot <= 45 ? slot : 1;
+            const bool wasTakeable = slot > 0;
+            slot -= take;
+            if (wasTakeable && slot <= 0) {
+                --takeable;
+            }
+            owed -= take;
+            budget += take;
+        } while (owed > 0 && takeable > 0 && ++passes < kMaxDistributePasses);
+    }
+
+    // Spiking phase: set random slots to a spike value until the budget is spent. A slot
+    // already above the spike is lowered and gives its points back.
+    int passes = 0;
+    while (budget >= 1 && passes++ < kMaxDistributePasses) {
+        int spike = 80;
+        if (rand(0, 100) < 8) {
+            spike = 85;
+        } else if (rand(0, 100) < 3) {
+            spike = 90;
+        } else if (rand(0, 1000) < 6) {
+            spike = 93;
+        }
+        int& slot = values[static_cast<std::size_t>(randInt(0, arraySize))];
+        const int step = slot >= 0 ? spike - slot : 1;
+        slot += step;
+        budget -= step;
+    }
+    return values;
+}
+
+} // namespace gd

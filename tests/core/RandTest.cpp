@@ -1,0 +1,224 @@
+#include "core/Rand.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <cmath>
+#include <string_view>
+
+namespace gd {
+namespace {
+
+constexpr std::string_view kUidAlphabet =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+
+TEST(Rand, EmptyAndInvertedRangesGiveTheLowerBound)
+{
+    Rand::seed(1);
+    struct Case {
+        int min;
+        int max;
+        int expected;
+    };
+    const Case cases[] = {{5, 5, 5}, {5, 3, 5}, {0, 1, 0}, {-7, -7, -7}, {-3, -9, -3},
+                          {INT_MAX, INT_MIN, INT_MAX}};
+    for (const auto& c : cases) {
+        for (int draw = 0; draw < 20; ++draw) {
+            EXPECT_EQ(Rand::rand(c.min, c.max), c.expected) << c.min << ".." << c.max;
+            EXPECT_EQ(Rand::randInt(c.min, c.max), c.expected) << c.min << ".." << c.max;
+        }
+    }
+}
+
+TEST(Rand, DrawsStayInsideHalfOpenRanges)
+{
+    Rand::seed(2);
+    struct Case {
+        int min;
+        int max;
+    };
+    const Case cases[] = {{0, 2}, {-5, 5}, {45, 60}, {INT_MIN, INT_MAX}, {INT_MAX - 3, INT_MAX},
+                          {INT_MIN, INT_MIN + 2}};
+    for (const auto& c : cases) {
+        for (int draw = 0; draw < 2000; ++draw) {
+            const int value = Rand::rand(c.min, c.max);
+            EXPECT_GE(value, c.min);
+            EXPECT_LT(value, c.max);
+        }
+    }
+}
+
+TEST(Rand, SmallRangeIsEvenlySpread)
+{
+    // A biased bounded draw (plain modulo on a short word) would tilt a six-sided roll.
+    Rand::seed(3);
+    std::array<int, 6> counts{};
+    constexpr int kDraws = 120000;
+    for (int draw = 0; draw < kDraws; ++draw) {
+        ++counts[static_cast<std::size_t>(Rand::rand(0, 6))];
+    }
+    for (int count : counts) {
+        EXPECT_NEAR(count, kDraws / 6, kDraws / 6 * 0.03);
+    }
+}
+
+TEST(Rand, SameSeedRepeatsTheSameGame)
+{
+    Rand::seed(2019);
+    std::array<int, 32> first{};
+    for (auto& value : first) {
+        value = Rand::rand(0, 1000);
+    }
+    const float firstF = Rand::randF(0.0f, 1.0f);
+    const std::string firstId = Rand::getID(6);
+
+    Rand::seed(2019);
+    for (int value : first) {
+        EXPECT_EQ(Rand::rand(0, 1000), value);
+    }
+    EXPECT_EQ(Rand::randF(0.0f, 1.0f), firstF);
+    EXPECT_EQ(Rand::getID(6), firstId);
+}
+
+TEST(Rand, SeededDrawsAreTheSameOnEveryMachine)
+{
+    // Pinned output of seed 42: a change here changes every seeded gridiron-sim run.
+    Rand::seed(42);
+    const std::array<int, 8> pinned = {8, 37, 68, 92, 99, 76, 71, 85};
+    for (int value : pinned) {
+        EXPECT_EQ(Rand::rand(0, 100), value);
+    }
+}
+
+TEST(Rand, RandFStaysInRange)
+{
+    Rand::seed(4);
+    for (int draw = 0; draw < 5000; ++draw) {
+        const float value = Rand::randF(-2.5f, 7.5f);
+        EXPECT_GE(value, -2.5f);
+        EXPECT_LE(value, 7.5f);
+    }
+    EXPECT_EQ(Rand::randF(3.0f, 3.0f), 3.0f);
+}
+
+TEST(Rand, UidsUseTheSixtyTwoLettersAndDigits)
+{
+    Rand::seed(5);
+    EXPECT_EQ(Rand::getID(0), "");
+    EXPECT_EQ(Rand::getID(-4), "");
+    std::array<bool, 62> seen{};
+    for (int draw = 0; draw < 500; ++draw) {
+        const std::string id = Rand::getID(6);
+        ASSERT_EQ(id.size(), 6u);
+        for (char c : id) {
+            const auto at = kUidAlphabet.find(c);
+            ASSERT_NE(at, std::string_view::npos) << id;
+            seen[at] = true;
+        }
+    }
+    EXPECT_TRUE(std::all_of(seen.begin(), seen.end(), [](bool s) { return s; }));
+}
+
+TEST(Rand, HeadToHeadEdgeRatings)
+{
+    Rand::seed(6);
+    for (int draw = 0; draw < 200; ++draw) {
+        EXPECT_TRUE(Rand::headToHead(0.0f, 0.0f));
+        EXPECT_TRUE(Rand::headToHead(75.0f, 0.0f));
+        EXPECT_TRUE(Rand::headToHead(0.0f, -20.0f));
+        // Non-finite or huge ratings must neither crash nor wrap around.
+        EXPECT_TRUE(Rand::headToHead(INFINITY, 50.0f));
+        EXPECT_TRUE(Rand::headToHead(NAN, NAN));
+        EXPECT_TRUE(Rand::headToHead(1e30f, 1e30f));
+    }
+}
+
+TEST(Rand, NegativeRatingCountsAsZero)
+{
+    // A rating of 0 (or below) only wins when the roll is exactly 0: 1 in 501 against 100.
+    Rand::seed(7);
+    int wins = 0;
+    constexpr int kDraws = 20000;
+    for (int draw = 0; draw < kDraws; ++draw) {
+        wins += Rand::headToHead(-10.0f, 100.0f) ? 1 : 0;
+    }
+    EXPECT_LT(wins, kDraws / 100);
+}
+
+TEST(Rand, StrongerRatingWinsAtTheContestOdds)
+{
+    Rand::seed(8);
+    const float a = std::pow(80.0f, 1.35f);
+    const float b = std::pow(60.0f, 1.35f);
+    const int n = static_cast<int>(a + b);
+    const double exact = (std::floor(a) + 1.0) / n;
+
+    constexpr int kDraws = 100000;
+    int wins = 0;
+    for (int draw = 0; draw < kDraws; ++draw) {
+        wins += Rand::headToHead(80.0f, 60.0f) ? 1 : 0;
+    }
+    EXPECT_NEAR(static_cast<double>(wins) / kDraws, exact, 0.01);
+}
+
+bool isSpike(int value)
+{
+    return value == 80 || value == 85 || value == 90 || value == 93;
+}
+
+TEST(Rand, DistributeWithoutBudgetKeepsTheBase)
+{
+    Rand::seed(9);
+    EXPECT_EQ(Rand::randDistribute(5, 60, 0), std::vector<int>(5, 60));
+    EXPECT_TRUE(Rand::randDistribute(0, 60, 20).empty());
+    EXPECT_TRUE(Rand::randDistribute(-3, 60, 20).empty());
+}
+
+TEST(Rand, DistributeBudgetOfOneMakesOneSpike)
+{
+    Rand::seed(10);
+    for (int round = 0; round < 100; ++round) {
+        const auto values = Rand::randDistribute(4, 60, 1);
+        ASSERT_EQ(values.size(), 4u);
+        EXPECT_EQ(std::count_if(values.begin(), values.end(), isSpike), 1);
+        EXPECT_EQ(std::count(values.begin(), values.end(), 60), 3);
+    }
+}
+
+TEST(Rand, DistributeQuarterbackSkillsSpikeAFew)
+{
+    Rand::seed(11);
+    for (int round = 0; round < 200; ++round) {
+        const auto values = Rand::randDistribute(5, 60, 20);
+        ASSERT_EQ(values.size(), 5u);
+        int spikes = 0;
+        for (int value : values) {
+            // Ten single points are taken first, so an untouched slot ends between 50 and 60.
+            if (isSpike(value)) {
+                ++spikes;
+            } else {
+                EXPECT_GE(value, 50);
+                EXPECT_LE(value, 60);
+            }
+        }
+        EXPECT_GE(spikes, 1);
+    }
+}
+
+TEST(Rand, DistributeEndsWhenTheBudgetCanNeverBeSpent)
+{
+    // Slots far above every spike hand points back forever; all-zero slots can never pay
+    // what is owed. Both must return.
+    Rand::seed(12);
+    const auto high = Rand::randDistribute(2, 200, 14);
+    EXPECT_EQ(high.size(), 2u);
+    const auto empty = Rand::randDistribute(3, 0, 100);
+    EXPECT_EQ(empty.size(), 3u);
+    const auto huge = Rand::randDistribute(2, 1000000, INT_MAX);
+    EXPECT_EQ(huge.size(), 2u);
+}
+
+} // namespace
+} // namespace gd

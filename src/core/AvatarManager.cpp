@@ -6,6 +6,7 @@
 #include "core/StringParser.h"
 #include "core/Trim.h"
 #include "platform/Log.h"
+#include "platform/World.h"
 
 #include <algorithm>
 
@@ -44,7 +45,7 @@ bool failCatalogue(std::string_view why)
 
 bool AvatarManager::load(std::string_view text)
 {
-    AvatarManager art;
+    Art art;
     std::vector<StringParser::Val> fields;
     const auto lines = FileManager::readLines(text);
     for (std::size_t k = 0; k < lines.size(); ++k) {
@@ -60,21 +61,21 @@ bool AvatarManager::load(std::string_view text)
         std::string& value = fields[1].s;
 
         if (kind == "skin") {
-            if (!validShapeId(value) || listed(art.skinTones_, value)) {
+            if (!validShapeId(value) || listed(art.skinTones, value)) {
                 return fail(lineNumber, "bad or repeated skin type: " + value);
             }
-            art.skinTones_.push_back(value);
-            art.tones_.push_back(AvatarSkinTone{value, {}, {}, {}});
+            art.skinTones.push_back(value);
+            art.tones.push_back(AvatarSkinTone{value, {}, {}, {}});
             continue;
         }
 
         std::vector<std::string>* list = nullptr;
         bool colour = false;
         if (kind == "tone" || kind == "hair" || kind == "hairColor") {
-            if (art.tones_.empty()) {
+            if (art.tones.empty()) {
                 return fail(lineNumber, kind + " before the first skin line");
             }
-            AvatarSkinTone& skin = art.tones_.back();
+            AvatarSkinTone& skin = art.tones.back();
             colour = kind != "hair";
             if (kind == "tone") {
                 list = &skin.colors;
@@ -84,11 +85,11 @@ bool AvatarManager::load(std::string_view text)
                 list = &skin.hairColors;
             }
         } else if (kind == "nose") {
-            list = &art.noses_;
+            list = &art.noses;
         } else if (kind == "eyebrow") {
-            list = &art.eyebrows_;
+            list = &art.eyebrows;
         } else if (kind == "beard") {
-            list = &art.beards_;
+            list = &art.beards;
         } else {
             return fail(lineNumber, "unknown kind: " + kind);
         }
@@ -105,28 +106,39 @@ bool AvatarManager::load(std::string_view text)
     }
 
     // Random faces draw an id from every list, so none may be empty.
-    if (art.tones_.empty()) {
+    if (art.tones.empty()) {
         return failCatalogue("no skin types");
     }
-    for (const auto& skin : art.tones_) {
+    for (const auto& skin : art.tones) {
         if (skin.colors.empty() || skin.hairs.empty() || skin.hairColors.empty()) {
             return failCatalogue("skin type " + skin.type +
                                  " needs a tone, a hair and a hairColor");
         }
     }
-    if (art.noses_.empty() || art.eyebrows_.empty() || art.beards_.empty()) {
+    if (art.noses.empty() || art.eyebrows.empty() || art.beards.empty()) {
         return failCatalogue("needs at least one nose, eyebrow and beard");
     }
-    *this = std::move(art);
+    art_ = std::move(art);
     return true;
 }
 
 const AvatarSkinTone* AvatarManager::getSkin(int skinType) const
 {
-    if (skinType < 0 || static_cast<std::size_t>(skinType) >= skinTones_.size()) {
+    if (skinType < 0 || static_cast<std::size_t>(skinType) >= art_.skinTones.size()) {
         return nullptr;
     }
-    return &tones_[static_cast<std::size_t>(skinType)];
+    return &art_.tones[static_cast<std::size_t>(skinType)];
+}
+
+} // namespace gd
+
+namespace gd {
+
+void AvatarManager::awake()
+{
+    std::string text;
+    if (!world().assets().readText(catalogue, text) || !load(text))
+        pf::log("AvatarManager: no portrait art from \"" + catalogue + "\"; faces cannot be drawn");
 }
 
 } // namespace gd

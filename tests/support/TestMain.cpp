@@ -2,6 +2,7 @@
 // directory of its own under the system temp folder, so no test ever touches
 // the user's real saves or preferences, and no test sees another's files.
 
+#include "core/Rand.h"
 #include "platform/DataDirectory.h"
 
 #include <gtest/gtest.h>
@@ -23,11 +24,10 @@ fs::path makeUniqueFolder(const fs::path& pattern)
     return ::mkdtemp(name.data()) ? fs::path(name) : fs::path();
 }
 
-// Where the lead seeds the shared random source for every test (Rand::seed with a
-// fixed value), so that tests are repeatable. Runs after the data directory is set.
-void seedRandomSourceForTest(const testing::TestInfo& test)
+// Every test starts from the same seed, so a failure can be replayed exactly.
+void seedRandomSourceForTest(const testing::TestInfo&)
 {
-    (void)test;
+    gd::Rand::seed(20190901);
 }
 
 class FreshDataDirectory : public testing::EmptyTestEventListener {

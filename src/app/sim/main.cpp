@@ -4,6 +4,7 @@
 #include "app/sim/SimCommands.h"
 #include "app/sim/SimOptions.h"
 
+#include "core/Rand.h"
 #include "platform/DataDirectory.h"
 
 #include <cstdio>
@@ -31,7 +32,8 @@ int main(int argc, char** argv)
     }
     if (!options.dataDir.empty())
         pf::overrideDataDirectory(options.dataDir);
-    // options.seed goes to the random source once it exists.
+    if (options.seed)
+        gd::Rand::seed(*options.seed);
     const SimCommand* command = findSimCommand(options.command);
     if (!command) {
         printSimHelp(stdout);

@@ -1,0 +1,30 @@
+#include "season/Components.h"
+
+#include "core/Components.h"
+#include "league/Components.h"
+#include "platform/ComponentRegistry.h"
+#include "recruiting/Components.h"
+#include "season/Award.h"
+#include "season/Bowl.h"
+#include "season/OffseasonManager.h"
+#include "sim/Components.h"
+
+namespace gd {
+
+void registerSeasonComponents(pf::ComponentRegistry& registry)
+{
+    registry.add<BowlManager>("BowlManager");
+    registry.add<AwardManager>("AwardManager");
+    registry.add<OffseasonManager>("OffseasonManager");
+}
+
+void registerAllComponents(pf::ComponentRegistry& registry)
+{
+    registerCoreComponents(registry);
+    registerLeagueComponents(registry);
+    registerSimComponents(registry);
+    registerRecruitingComponents(registry);
+    registerSeasonComponents(registry);
+}
+
+} // namespace gd

@@ -3,12 +3,69 @@
 #include "core/GameManager.h"
 #include "core/Helper.h"
 
+#include <string>
+#include <vector>
+
 namespace gd {
 
-// The injury catalogue and the per-play injury rolls.
+// The fixed catalogue of 38 injuries and the random rolls of the game: whether a player is
+// hurt on a play, which injury it is and how many weeks it lasts. A player's injury state
+// itself lives on Player (injury, injuryType, injuryLength, playThroughInjury).
 class InjuryManager : public Helper, public RegistryEntry {
 public:
+    // Body area of an injury.
+    enum class InjuryType : int { Head = 0, Arm = 1, Torso = 2, Leg = 3 };
+
+    // One catalogue entry.
+    class Injury {
+    public:
+        int id = 0;            // index in `injuries`; saved as Player::injuryType
+        std::string name;      // shown on the injury cards
+        InjuryType type = InjuryType::Head;
+        int minLength = 0;     // weeks out, least
+        int maxLength = 0;     // weeks out, most
+        float injuryPenalty = 1.0f; // times the durability of a player playing through it
+        float skillPenalty = 1.0f;  // times the skills of a player playing through it
+        float rarity = 0.0f;   // 0..100, higher is more common within its area
+    };
+
+    // Number of catalogue entries; saved injury ids are checked against it.
+    static constexpr int INJURY_COUNT = 38;
+
+    // The catalogue in id order, built when the component starts and never changed
+    // afterwards (the ids are in every save, so the order is part of the players file).
+    std::vector<Injury> injuries;
+
     void bind(GameManager& gm) override { gm.injuryManager = this; }
+
+    // The per-play roll for a player of durability `injuryGrade` (times the injury's
+    // injuryPenalty, truncated, while he plays through one). The injury he suffers, or
+    // nullptr; a grade of 99 or more never draws past the first number.
+    const Injury* checkInjury(int injuryGrade) const;
+
+    // A random body area: head 12.5 %, arm 22.5 %, torso 15 %, leg 50 %.
+    InjuryType getRandInjuryType() const;
+
+    // An injury of the area, common ones first, a durable player stopping sooner; the
+    // area's rarest when none is taken; nullptr when the area has none.
+    const Injury* getRandInjury(InjuryType type, int injuryGrade) const;
+
+    // getRandInjury of a random area, without checkInjury's first rolls.
+    const Injury* getRandomInjury(int injuryGrade) const;
+
+    // The area's entries, most common first, then shorter minimum and maximum lengths.
+    // Entries equal on all three keep catalogue order. Pointers into `injuries`.
+    std::vector<const Injury*> getInjuryByType(InjuryType type) const;
+
+    // Weeks a new injury lasts, minLength to maxLength; a durable player tends to the least.
+    int getInjuryLength(const Injury& injury, int injuryGrade) const;
+
+    // Appends one entry with the next id; only the catalogue build uses it.
+    void addInjury(const std::string& name, InjuryType type, int minLength, int maxLength,
+                   float injuryPenalty, float skillPenalty, float rarity);
+
+protected:
+    void start() override;
 };
 
 } // namespace gd

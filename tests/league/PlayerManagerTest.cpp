@@ -44,7 +44,7 @@ protected:
         auto team = std::make_unique<Team>();
         team->uid = uid;
         team->abbreviation = abbreviation;
-        gm.teamManager->allTeams.emplace(uid, std::move(team));
+        ASSERT_TRUE(gm.teamManager->addTeam(std::move(team)));
     }
 
     Team& team(const std::string& uid) { return *gm.teamManager->getTeamByID(uid); }

@@ -1,5 +1,6 @@
 #include "league/Components.h"
 
+#include "league/Award.h"
 #include "league/Coach.h"
 #include "league/Conference.h"
 #include "league/Injury.h"
@@ -26,6 +27,7 @@ void registerLeagueComponents(pf::ComponentRegistry& registry)
     registry.add<RivalryManager>("RivalryManager");
     registry.add<StatManager>("StatManager");
     registry.add<CoachManager>("CoachManager");
+    registry.add<AwardManager>("AwardManager");
 }
 
 } // namespace gd

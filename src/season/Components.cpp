@@ -4,7 +4,6 @@
 #include "league/Components.h"
 #include "platform/ComponentRegistry.h"
 #include "recruiting/Components.h"
-#include "season/Award.h"
 #include "season/Bowl.h"
 #include "season/OffseasonManager.h"
 #include "sim/Components.h"
@@ -14,7 +13,6 @@ namespace gd {
 void registerSeasonComponents(pf::ComponentRegistry& registry)
 {
     registry.add<BowlManager>("BowlManager");
-    registry.add<AwardManager>("AwardManager");
     registry.add<OffseasonManager>("OffseasonManager");
 }
 

@@ -1,46 +1,294 @@
 #pragma once
+// One player's statistics for one game, one season or a whole career, in ten families
+// that exist only once something has been counted in them.
+//
+// Two ways to count:
+//   stat.updateStat("rushing", "yds", 12.0f);                    // by name, as files and
+//                                                                // tools address them
+//   stat.updateStat(StatFamily::Rushing, StatKey::Yds, 12.0f);  // the game's fast path
+// Both do exactly the same; the named form resolves the two names with a switch on their
+// length and a few short compares (no allocation) and then takes the fast path. Unknown
+// names go to the debug log ("Stat family not found: " / "Stat type not found: ").
 
-#include <memory>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
 
 namespace gd {
 
-// Games, snaps and fumbles. // stand-in
+// The ten families, in the order of their fields in the stats file.
+enum class StatFamily : int {
+    General = 0,
+    Passing,
+    Rushing,
+    Receiving,
+    PuntReturn,
+    KickReturn,
+    Punting,
+    Kicking,
+    Defense,
+    Blocking,
+};
+
+// Every statistic key of every family. One key may belong to several families ("yds",
+// "att", "lng", ...); each family accepts only its own and logs the others.
+enum class StatKey : int {
+    Gp = 0,      // "gp"
+    Snap,        // "snap"
+    Fum,         // "fum"
+    Att,         // "att"
+    Cmp,         // "cmp"
+    Yds,         // "yds"
+    Lng,         // "lng": the longest rule, never an add
+    Td,          // "td"
+    Int,         // "int": interceptions
+    Sack,        // "sack"
+    Brkt,        // "brkt"
+    Tgts,        // "tgts"
+    Rec,         // "rec"
+    Drops,       // "drops"
+    Yac,         // "yac"
+    Punts,       // "punts"
+    Tb,          // "tb"
+    In20,        // "in20"
+    Returns,     // "returns"
+    ReturnYds,   // "returnYds"
+    Net,         // "net"
+    Made1to19,   // "made1to19"
+    Made20to29,  // "made20to29"
+    Made30to39,  // "made30to39"
+    Made40to49,  // "made40to49"
+    Made50Plus,  // "made50Plus"
+    Miss1to19,   // "miss1to19"
+    Miss20to29,  // "miss20to29"
+    Miss30to39,  // "miss30to39"
+    Miss40to49,  // "miss40to49"
+    Miss50Plus,  // "miss50Plus"
+    MadeXP,      // "madeXP"
+    MissXP,      // "missXP"
+    Tackle,      // "tackle"
+    Tfl,         // "tfl"
+    Ff,          // "ff"
+    Fr,          // "fr"
+    Safety,      // "safety"
+    Pancake,     // "pancake"
+    SackAllowed, // "sackAllowed"
+};
+
+// The family of an exact, case-sensitive family name ("puntReturn"), or nothing.
+std::optional<StatFamily> statFamilyOf(std::string_view name);
+// The family's name as updateStat takes it ("puntReturn").
+std::string_view statFamilyName(StatFamily family);
+// The key of an exact, case-sensitive statistic key ("made40to49"), or nothing.
+std::optional<StatKey> statKeyOf(std::string_view name);
+// The key's text as updateStat takes it ("made40to49").
+std::string_view statKeyName(StatKey key);
+
+// Every family below has the same four operations:
+//   updateStat(stat, val): adds val truncated toward zero to the value the key names
+//     ("lng" keeps the longest instead); a key the family has not is logged, no change;
+//   total(list): adds every record of the list into this one, "lng" keeping the maximum;
+//   load(text) / output(): the family's stats-file field, its values joined by ".".
+// Values are 32-bit and saturate instead of overflowing on absurd file values.
+
+// Games, snaps and fumbles. `gp` is added by the game once per game with a snap.
 class GeneralStat {
 public:
-    int gp = 0;    // stand-in
-    int snaps = 0; // stand-in
-    int fum = 0;   // stand-in
+    std::int32_t gp = 0;    // games played
+    std::int32_t snaps = 0; // plays on the field ("snap")
+    std::int32_t fum = 0;   // fumbles
+
+    void updateStat(std::string_view stat, float val);
+    void updateStat(StatKey stat, float val);
+    void total(std::span<const GeneralStat* const> stats);
+    bool load(std::string_view text);
+    std::string output() const;
 };
 
-// Passing numbers of one line. // stand-in
 class PassingStat {
 public:
-    int att = 0;          // stand-in
-    int cmp = 0;          // stand-in
-    int yds = 0;          // stand-in
-    int lng = 0;          // stand-in
-    int td = 0;           // stand-in
-    int interception = 0; // stand-in
-    int sack = 0;         // stand-in
+    std::int32_t att = 0;
+    std::int32_t cmp = 0;
+    std::int32_t yds = 0;
+    std::int32_t lng = 0;
+    std::int32_t td = 0;
+    std::int32_t interception = 0; // thrown ("int")
+    std::int32_t sack = 0;         // times sacked
+
+    void updateStat(std::string_view stat, float val);
+    void updateStat(StatKey stat, float val);
+    void total(std::span<const PassingStat* const> stats);
+    bool load(std::string_view text);
+    std::string output() const;
 };
 
-// Rushing numbers of one line. // stand-in
 class RushingStat {
 public:
-    int att = 0;  // stand-in
-    int yds = 0;  // stand-in
-    int brkt = 0; // stand-in
-    int lng = 0;  // stand-in
-    int td = 0;   // stand-in
+    std::int32_t att = 0;
+    std::int32_t yds = 0;
+    std::int32_t brkt = 0; // broken tackles
+    std::int32_t lng = 0;
+    std::int32_t td = 0;
+
+    void updateStat(std::string_view stat, float val);
+    void updateStat(StatKey stat, float val);
+    void total(std::span<const RushingStat* const> stats);
+    bool load(std::string_view text);
+    std::string output() const;
 };
 
-// One player's statistics for a game, a season or a career; a family is null until
-// something was counted in it. // stand-in
+class ReceivingStat {
+public:
+    std::int32_t tgts = 0; // targets
+    std::int32_t rec = 0;  // receptions
+    std::int32_t drops = 0;
+    std::int32_t yds = 0;
+    std::int32_t yac = 0;  // yards after the catch
+    std::int32_t lng = 0;
+    std::int32_t brkt = 0;
+    std::int32_t td = 0;
+
+    void updateStat(std::string_view stat, float val);
+    void updateStat(StatKey stat, float val);
+    void total(std::span<const ReceivingStat* const> stats);
+    bool load(std::string_view text);
+    std::string output() const;
+};
+
+// Punt returns and kick returns alike.
+class ReturnStat {
+public:
+    std::int32_t att = 0;
+    std::int32_t yds = 0;
+    std::int32_t lng = 0;
+    std::int32_t brkt = 0;
+    std::int32_t td = 0;
+
+    void updateStat(std::string_view stat, float val);
+    void updateStat(StatKey stat, float val);
+    void total(std::span<const ReturnStat* const> stats);
+    bool load(std::string_view text);
+    std::string output() const;
+};
+
+class PuntStat {
+public:
+    std::int32_t punts = 0;
+    std::int32_t yds = 0;
+    std::int32_t lng = 0;
+    std::int32_t tb = 0;        // touchbacks
+    std::int32_t in20 = 0;      // downed inside the 20
+    std::int32_t returns = 0;   // punts returned
+    std::int32_t returnYds = 0; // return yards allowed
+    std::int32_t netYds = 0;    // net yards ("net")
+
+    void updateStat(std::string_view stat, float val);
+    void updateStat(StatKey stat, float val);
+    void total(std::span<const PuntStat* const> stats);
+    bool load(std::string_view text);
+    std::string output() const;
+};
+
+// Place kicking. `madeFG`/`missFG` are the sums of the five distance bands and `pts` the
+// points kicked (3 per made field goal call, 1 per made extra point call, whatever its
+// value); no key sets them directly.
+class KickStat {
+public:
+    std::int32_t madeFG = 0;
+    std::int32_t missFG = 0;
+    std::int32_t made1to19 = 0;
+    std::int32_t miss1to19 = 0;
+    std::int32_t made20to29 = 0;
+    std::int32_t miss20to29 = 0;
+    std::int32_t made30to39 = 0;
+    std::int32_t miss30to39 = 0;
+    std::int32_t made40to49 = 0;
+    std::int32_t miss40to49 = 0;
+    std::int32_t made50Plus = 0;
+    std::int32_t miss50Plus = 0;
+    std::int32_t madeXP = 0;
+    std::int32_t missXP = 0;
+    std::int32_t lng = 0;
+    std::int32_t pts = 0;
+
+    void updateStat(std::string_view stat, float val);
+    void updateStat(StatKey stat, float val);
+    void total(std::span<const KickStat* const> stats);
+    bool load(std::string_view text);
+    std::string output() const;
+};
+
+// Defense. Read the values freely but write them only through the operations, so that
+// the file and the totals stay in step. `sack` is a float (added untruncated); the game
+// credits whole sacks, so it holds whole numbers.
+class DefenseStat {
+public:
+    std::int32_t tackle = 0;
+    std::int32_t tfl = 0; // tackles for loss
+    float sack = 0.0f;
+    std::int32_t ff = 0; // forced fumbles
+    std::int32_t fr = 0; // fumble recoveries
+    std::int32_t interception = 0; // ("int")
+    std::int32_t safety = 0;
+    std::int32_t yds = 0; // return yards
+    std::int32_t lng = 0;
+    std::int32_t td = 0;
+
+    void updateStat(std::string_view stat, float val);
+    void updateStat(StatKey stat, float val);
+    void total(std::span<const DefenseStat* const> stats);
+    bool load(std::string_view text);
+    std::string output() const;
+};
+
+class BlockingStat {
+public:
+    std::int32_t pancakes = 0;     // ("pancake")
+    std::int32_t sacksAllowed = 0; // ("sackAllowed")
+
+    void updateStat(std::string_view stat, float val);
+    void updateStat(StatKey stat, float val);
+    void total(std::span<const BlockingStat* const> stats);
+    bool load(std::string_view text);
+    std::string output() const;
+};
+
+// One player's statistics in one scope. A family is empty (no value) until something is
+// counted in it or a file line supplies it: test it before reading (`if (s.rushing)`).
+// A plain value: copying a line copies its families.
 class PlayerStat {
 public:
-    std::unique_ptr<GeneralStat> general; // stand-in
-    std::unique_ptr<PassingStat> passing; // stand-in
-    std::unique_ptr<RushingStat> rushing; // stand-in
+    std::string playerID; // uid of the player
+    std::string type;     // "Game", "Season" or "Career"; "" until a manager or a file sets it
+    std::optional<GeneralStat> general;
+    std::optional<PassingStat> passing;
+    std::optional<RushingStat> rushing;
+    std::optional<ReceivingStat> receiving;
+    std::optional<ReturnStat> puntReturn;
+    std::optional<ReturnStat> kickReturn;
+    std::optional<PuntStat> punting;
+    std::optional<KickStat> kicking;
+    std::optional<DefenseStat> defense;
+    std::optional<BlockingStat> blocking;
+
+    // Counts `val` under family `statType` ("rushing") and key `stat` ("yds"). The family
+    // is created first, so an unknown key leaves it in place (all zero if it was new).
+    void updateStat(std::string_view statType, std::string_view stat, float val);
+    // The same without any text: what the game simulation calls for every play.
+    void updateStat(StatFamily statType, StatKey stat, float val);
+
+    // Adds every line of `stats` into this one, family by family; null entries are
+    // skipped and a family no entry has stays as it is (absent stays absent).
+    void total(std::span<const PlayerStat* const> stats);
+
+    // Reads a stats-file line: false (nothing changed) unless it has exactly 12 comma
+    // fields. A family field that does not parse leaves that family absent; a scope
+    // letter other than G, S or C leaves `type` as it was.
+    bool load(std::string_view line);
+    // The stats-file line: uid, scope letter, then the ten families ("" when absent).
+    std::string output() const;
 };
 
 } // namespace gd

@@ -8,18 +8,55 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace gd {
 
-// Player statistics by game, season and career.
+// Player statistics by game, season and career, keyed by player uid. Read the three
+// dictionaries directly: a player without an entry has no statistics in that scope.
+// Their insertion order is the order of the stats file. Changed only by worker jobs.
 class StatManager : public Helper, public RegistryEntry {
 public:
-    tsl::ordered_map<std::string, std::unique_ptr<PlayerStat>> seasonStats; // stand-in
+    // Each player's line of his game in the most recently simulated week (type "Game").
+    tsl::ordered_map<std::string, std::unique_ptr<PlayerStat>> lastGameStats;
+    // This season's totals (type "Season").
+    tsl::ordered_map<std::string, std::unique_ptr<PlayerStat>> seasonStats;
+    // Totals since the player's first game in the dynasty (type "Career").
+    tsl::ordered_map<std::string, std::unique_ptr<PlayerStat>> careerStats;
 
     void bind(GameManager& gm) override { gm.statManager = this; }
 
-    // stand-in
-    void removeStats(const std::string& playerID) { seasonStats.erase(playerID); }
+    // Empties all three scopes (before a save is loaded or the default league is read).
+    void clear();
+    // Empties the last-game scope; call at the start of each simulated week, before its games.
+    void clearGames();
+    // Empties the season scope (new season); careers are kept.
+    void clearSeasons();
+
+    // Adds one game's line of a player into his game, season and career entries, in that
+    // order. The line is added, never kept; its `type` ends up "Career".
+    void addStat(const std::string& playerID, PlayerStat& stat);
+    // Drops the player's entry from every scope that has one (the player leaves the league).
+    void removeStats(const std::string& playerID);
+
+    // Reads stats-file lines in order, adding each into the scope of its letter; lines of
+    // another letter are skipped. False at the first line that is not 12 comma fields; the
+    // lines before it stay added. Does not empty the scopes first (call clear()).
+    bool loadStats(const std::vector<std::string>& lines);
+    // The stats-file lines: every game entry, then every season entry, then every career
+    // entry, each scope in insertion order.
+    std::vector<std::string> output() const;
+
+protected:
+    void start() override;
+
+private:
+    using Scope = tsl::ordered_map<std::string, std::unique_ptr<PlayerStat>>;
+    // Adds `stat` into the entry of `playerID` in `scope`, making it with type `word` first.
+    static void addToScope(Scope& scope, const char* word, const std::string& playerID, PlayerStat& stat);
+    void addGameStat(const std::string& playerID, PlayerStat& stat);
+    void addSeasonStat(const std::string& playerID, PlayerStat& stat);
+    void addCareerStat(const std::string& playerID, PlayerStat& stat);
 };
 
 } // namespace gd

@@ -229,7 +229,7 @@ TEST_F(PlayerFile, DefaultFormIsWrittenAsTheDefaultReaderReadsIt)
     auto team = std::make_unique<Team>();
     team->uid = "Tm0001";
     team->abbreviation = "TXU";
-    gm.teamManager->allTeams.emplace(team->uid, std::move(team));
+    ASSERT_TRUE(gm.teamManager->addTeam(std::move(team)));
 
     Player player;
     ASSERT_TRUE(player.load(gm, kSaveLine, true));

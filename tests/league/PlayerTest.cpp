@@ -157,7 +157,7 @@ protected:
     void playGames(const Player& player, int games)
     {
         auto line = std::make_unique<PlayerStat>();
-        line->general = std::make_unique<GeneralStat>();
+        line->general = GeneralStat{};
         line->general->gp = games;
         gm.statManager->seasonStats[player.uid] = std::move(line);
     }

@@ -13,12 +13,12 @@ namespace {
 PlayerStat sideTotals(int passYards, int rushYards, int fumbles, int interceptions)
 {
     PlayerStat line;
-    line.passing = std::make_unique<PassingStat>();
+    line.passing = PassingStat{};
     line.passing->yds = passYards;
     line.passing->interception = interceptions;
-    line.rushing = std::make_unique<RushingStat>();
+    line.rushing = RushingStat{};
     line.rushing->yds = rushYards;
-    line.general = std::make_unique<GeneralStat>();
+    line.general = GeneralStat{};
     line.general->fum = fumbles;
     return line;
 }
@@ -96,7 +96,7 @@ TEST(TeamStat, AbsentFamiliesCountZero)
 {
     TeamStat stats;
     PlayerStat rushOnly;
-    rushOnly.rushing = std::make_unique<RushingStat>();
+    rushOnly.rushing = RushingStat{};
     rushOnly.rushing->yds = -4;
     stats.addStats(0, 3, rushOnly, PlayerStat());
     EXPECT_EQ(stats.offYrd, -4);

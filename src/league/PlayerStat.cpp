@@ -1,0 +1,1142 @@
+#include "league/PlayerStat.h"
+
+#include "core/Numbers.h"
+#include "core/StringParser.h"
+#include "core/Trim.h"
+#include "platform/Log.h"
+
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <limits>
+#include <vector>
+
+// [SECTION] names of families and keys
+// [SECTION] value helpers
+// [SECTION] the integer families (tables of their values)
+// [SECTION] the defense family
+// [SECTION] PlayerStat
+
+namespace gd {
+
+// ---------------------------------------------------------------------------------------
+// [SECTION] names of families and keys
+// ---------------------------------------------------------------------------------------
+
+namespace {
+
+struct FamilyName {
+    std::string_view name;
+    StatFamily family;
+};
+
+// In StatFamily order, so that statFamilyName can index it.
+constexpr std::array<FamilyName, 10> kFamilies = {{
+    {"general", StatFamily::General},
+    {"passing", StatFamily::Passing},
+    {"rushing", StatFamily::Rushing},
+    {"receiving", StatFamily::Receiving},
+    {"puntReturn", StatFamily::PuntReturn},
+    {"kickReturn", StatFamily::KickReturn},
+    {"punting", StatFamily::Punting},
+    {"kicking", StatFamily::Kicking},
+    {"defense", StatFamily::Defense},
+    {"blocking", StatFamily::Blocking},
+}};
+
+struct KeyName {
+    std::string_view name;
+    StatKey key;
+};
+
+// In StatKey order, so that statKeyName can index it.
+constexpr std::array<KeyName, 40> kKeys = {{
+    {"gp", StatKey::Gp},
+    {"snap", StatKey::Snap},
+    {"fum", StatKey::Fum},
+    {"att", StatKey::Att},
+    {"cmp", StatKey::Cmp},
+    {"yds", StatKey::Yds},
+    {"lng", StatKey::Lng},
+    {"td", StatKey::Td},
+    {"int", StatKey::Int},
+    {"sack", StatKey::Sack},
+    {"brkt", StatKey::Brkt},
+    {"tgts", StatKey::Tgts},
+    {"rec", StatKey::Rec},
+    {"drops", StatKey::Drops},
+    {"yac", StatKey::Yac},
+    {"punts", StatKey::Punts},
+    {"tb", StatKey::Tb},
+    {"in20", StatKey::In20},
+    {"returns", StatKey::Returns},
+    {"returnYds", StatKey::ReturnYds},
+    {"net", StatKey::Net},
+    {"made1to19", StatKey::Made1to19},
+    {"made20to29", StatKey::Made20to29},
+    {"made30to39", StatKey::Made30to39},
+    {"made40to49", StatKey::Made40to49},
+    {"made50Plus", StatKey::Made50Plus},
+    {"miss1to19", StatKey::Miss1to19},
+    {"miss20to29", StatKey::Miss20to29},
+    {"miss30to39", StatKey::Miss30to39},
+    {"miss40to49", StatKey::Miss40to49},
+    {"miss50Plus", StatKey::Miss50Plus},
+    {"madeXP", StatKey::MadeXP},
+    {"missXP", StatKey::MissXP},
+    {"tackle", StatKey::Tackle},
+    {"tfl", StatKey::Tfl},
+    {"ff", StatKey::Ff},
+    {"fr", StatKey::Fr},
+    {"safety", StatKey::Safety},
+    {"pancake", StatKey::Pancake},
+    {"sackAllowed", StatKey::SackAllowed},
+}};
+
+constexpr bool tablesInEnumOrder()
+{
+    for (std::size_t k = 0; k < kFamilies.size(); ++k) {
+        if (static_cast<std::size_t>(kFamilies[k].family) != k) {
+            return false;
+        }
+    }
+    for (std::size_t k = 0; k < kKeys.size(); ++k) {
+        if (static_cast<std::size_t>(kKeys[k].key) != k) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(tablesInEnumOrder(), "name tables must follow the enum order");
+
+// The names of one length, so a lookup compares only names that can match.
+template <std::size_t N>
+struct Bucket {
+    std::array<KeyName, N> entries;
+};
+
+constexpr Bucket<5> kKeys2{{{{"gp", StatKey::Gp}, {"td", StatKey::Td}, {"tb", StatKey::Tb},
+                             {"ff", StatKey::Ff}, {"fr", StatKey::Fr}}}};
+constexpr Bucket<10> kKeys3{{{{"yds", StatKey::Yds}, {"att", StatKey::Att}, {"lng", StatKey::Lng},
+                              {"cmp", StatKey::Cmp}, {"int", StatKey::Int}, {"rec", StatKey::Rec},
+                              {"fum", StatKey::Fum}, {"yac", StatKey::Yac}, {"net", StatKey::Net},
+                              {"tfl", StatKey::Tfl}}}};
+constexpr Bucket<5> kKeys4{{{{"snap", StatKey::Snap}, {"sack", StatKey::Sack}, {"brkt", StatKey::Brkt},
+                             {"tgts", StatKey::Tgts}, {"in20", StatKey::In20}}}};
+constexpr Bucket<2> kKeys5{{{{"drops", StatKey::Drops}, {"punts", StatKey::Punts}}}};
+constexpr Bucket<4> kKeys6{{{{"tackle", StatKey::Tackle}, {"madeXP", StatKey::MadeXP},
+                             {"missXP", StatKey::MissXP}, {"safety", StatKey::Safety}}}};
+constexpr Bucket<2> kKeys7{{{{"pancake", StatKey::Pancake}, {"returns", StatKey::Returns}}}};
+constexpr Bucket<3> kKeys9{{{{"made1to19", StatKey::Made1to19}, {"miss1to19", StatKey::Miss1to19},
+                             {"returnYds", StatKey::ReturnYds}}}};
+constexpr Bucket<8> kKeys10{{{{"made20to29", StatKey::Made20to29}, {"made30to39", StatKey::Made30to39},
+                              {"made40to49", StatKey::Made40to49}, {"made50Plus", StatKey::Made50Plus},
+                              {"miss20to29", StatKey::Miss20to29}, {"miss30to39", StatKey::Miss30to39},
+                              {"miss40to49", StatKey::Miss40to49}, {"miss50Plus", StatKey::Miss50Plus}}}};
+constexpr Bucket<1> kKeys11{{{{"sackAllowed", StatKey::SackAllowed}}}};
+
+template <std::size_t N>
+std::optional<StatKey> findIn(const Bucket<N>& bucket, std::string_view name)
+{
+    for (const KeyName& entry : bucket.entries) {
+        if (entry.name == name) {
+            return entry.key;
+        }
+    }
+    return std::nullopt;
+}
+
+// Every key sits in exactly one bucket of its own length.
+constexpr bool bucketsCoverEveryKey()
+{
+    std::size_t total = 0;
+    auto count = [&total](const auto& bucket, std::size_t length) {
+        for (const KeyName& entry : bucket.entries) {
+            if (entry.name.size() != length || kKeys[static_cast<std::size_t>(entry.key)].name != entry.name) {
+                return false;
+            }
+            ++total;
+        }
+        return true;
+    };
+    return count(kKeys2, 2) && count(kKeys3, 3) && count(kKeys4, 4) && count(kKeys5, 5) &&
+           count(kKeys6, 6) && count(kKeys7, 7) && count(kKeys9, 9) && count(kKeys10, 10) &&
+           count(kKeys11, 11) && total == kKeys.size();
+}
+static_assert(bucketsCoverEveryKey(), "every key belongs to the bucket of its length");
+
+void familyNotFound(std::string_view statType)
+{
+    pf::log("Stat family not found: " + std::string(statType));
+}
+
+void typeNotFound(std::string_view stat)
+{
+    pf::log("Stat type not found: " + std::string(stat));
+}
+
+void typeNotFound(StatKey stat)
+{
+    typeNotFound(statKeyName(stat));
+}
+
+} // namespace
+
+std::optional<StatFamily> statFamilyOf(std::string_view name)
+{
+    // Seven of the names share a length: tell them apart by their first letters.
+    switch (name.size()) {
+    case 7:
+        switch (name[0]) {
+        case 'g':
+            return name == "general" ? std::optional(StatFamily::General) : std::nullopt;
+        case 'r':
+            return name == "rushing" ? std::optional(StatFamily::Rushing) : std::nullopt;
+        case 'k':
+            return name == "kicking" ? std::optional(StatFamily::Kicking) : std::nullopt;
+        case 'd':
+            return name == "defense" ? std::optional(StatFamily::Defense) : std::nullopt;
+        case 'p':
+            if (name == "passing") {
+                return StatFamily::Passing;
+            }
+            return name == "punting" ? std::optional(StatFamily::Punting) : std::nullopt;
+        default:
+            return std::nullopt;
+        }
+    case 8:
+        return name == "blocking" ? std::optional(StatFamily::Blocking) : std::nullopt;
+    case 9:
+        return name == "receiving" ? std::optional(StatFamily::Receiving) : std::nullopt;
+    case 10:
+        if (name == "puntReturn") {
+            return StatFamily::PuntReturn;
+        }
+        return name == "kickReturn" ? std::optional(StatFamily::KickReturn) : std::nullopt;
+    default:
+        return std::nullopt;
+    }
+}
+
+std::string_view statFamilyName(StatFamily family)
+{
+    const auto index = static_cast<std::size_t>(family);
+    return index < kFamilies.size() ? kFamilies[index].name : std::string_view();
+}
+
+std::optional<StatKey> statKeyOf(std::string_view name)
+{
+    switch (name.size()) {
+    case 2:
+        return findIn(kKeys2, name);
+    case 3:
+        return findIn(kKeys3, name);
+    case 4:
+        return findIn(kKeys4, name);
+    case 5:
+        return findIn(kKeys5, name);
+    case 6:
+        return findIn(kKeys6, name);
+    case 7:
+        return findIn(kKeys7, name);
+    case 9:
+        return findIn(kKeys9, name);
+    case 10:
+        return findIn(kKeys10, name);
+    case 11:
+        return findIn(kKeys11, name);
+    default:
+        return std::nullopt;
+    }
+}
+
+std::string_view statKeyName(StatKey key)
+{
+    const auto index = static_cast<std::size_t>(key);
+    return index < kKeys.size() ? kKeys[index].name : std::string_view();
+}
+
+// ---------------------------------------------------------------------------------------
+// [SECTION] value helpers
+// ---------------------------------------------------------------------------------------
+
+namespace {
+
+constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+
+// `val` truncated toward zero; NaN counts as 0 and values beyond 32 bits as the nearest end.
+std::int32_t truncated(float val)
+{
+    if (std::isnan(val)) {
+        return 0;
+    }
+    if (val >= 2147483648.0f) {
+        return kMax;
+    }
+    if (val < -2147483648.0f) {
+        return kMin;
+    }
+    return static_cast<std::int32_t>(val);
+}
+
+// Adds without overflowing: a career read from a doctored file stops at the 32-bit ends.
+void add(std::int32_t& to, std::int32_t v)
+{
+    std::int32_t sum = 0;
+    if (__builtin_add_overflow(to, v, &sum)) {
+        sum = v > 0 ? kMax : kMin;
+    }
+    to = sum;
+}
+
+// The longest rule: compared as floats, kept as the truncated value.
+void longest(std::int32_t& lng, float val)
+{
+    if (val > static_cast<float>(lng)) {
+        lng = truncated(val);
+    }
+}
+
+// One buffer of parsed values per thread: a save holds thousands of stats lines.
+std::vector<StringParser::Val>& scratch()
+{
+    thread_local std::vector<StringParser::Val> values;
+    return values;
+}
+
+// The text of a sack total. Whole numbers are their integer text ("3"); a fraction, which
+// the game never produces, is written without a decimal point ("1.5" as "15e-1") because
+// "." already separates the family's values, so that it still reads back exactly.
+std::string sackText(float value)
+{
+    std::string text = formatShortest(value);
+    const std::size_t point = text.find('.');
+    if (point == std::string::npos) {
+        return text;
+    }
+    const std::size_t e = text.find_first_of("eE");
+    std::int32_t exponent = 0;
+    if (e != std::string::npos) {
+        parseInt(std::string_view(text).substr(e + 1), exponent);
+        text.resize(e);
+    }
+    exponent -= static_cast<std::int32_t>(text.size() - point - 1);
+    text.erase(point, 1);
+    const std::size_t firstDigit = text[0] == '-' ? 1 : 0;
+    while (text.size() > firstDigit + 1 && text[firstDigit] == '0') {
+        text.erase(firstDigit, 1);
+    }
+    return text + "e" + formatInt(exponent);
+}
+
+// ---------------------------------------------------------------------------------------
+// [SECTION] the integer families (tables of their values)
+// ---------------------------------------------------------------------------------------
+
+// A family whose values are all 32-bit integers: its values in file order, which of them
+// is the longest value, and its file pattern.
+template <class F, std::size_t N>
+struct Layout {
+    std::array<std::int32_t F::*, N> values;
+    std::int32_t F::*lng;
+    std::string_view pattern;
+};
+
+constexpr Layout<GeneralStat, 3> kGeneral{
+    {&GeneralStat::gp, &GeneralStat::snaps, &GeneralStat::fum}, nullptr, "%i.%i.%i"};
+constexpr Layout<PassingStat, 7> kPassing{
+    {&PassingStat::att, &PassingStat::cmp, &PassingStat::yds, &PassingStat::lng, &PassingStat::td,
+     &PassingStat::interception, &PassingStat::sack},
+    &PassingStat::lng,
+    "%i.%i.%i.%i.%i.%i.%i"};
+constexpr Layout<RushingStat, 5> kRushing{
+    {&RushingStat::att, &RushingStat::yds, &RushingStat::brkt, &RushingStat::lng, &RushingStat::td},
+    &RushingStat::lng,
+    "%i.%i.%i.%i.%i"};
+constexpr Layout<ReceivingStat, 8> kReceiving{
+    {&ReceivingStat::tgts, &ReceivingStat::rec, &ReceivingStat::drops, &ReceivingStat::yds,
+     &ReceivingStat::yac, &ReceivingStat::lng, &ReceivingStat::brkt, &ReceivingStat::td},
+    &ReceivingStat::lng,
+    "%i.%i.%i.%i.%i.%i.%i.%i"};
+constexpr Layout<ReturnStat, 5> kReturn{
+    {&ReturnStat::att, &ReturnStat::yds, &ReturnStat::lng, &ReturnStat::brkt, &ReturnStat::td},
+    &ReturnStat::lng,
+    "%i.%i.%i.%i.%i"};
+constexpr Layout<PuntStat, 8> kPunt{
+    {&PuntStat::punts, &PuntStat::yds, &PuntStat::lng, &PuntStat::tb, &PuntStat::in20,
+     &PuntStat::returns, &PuntStat::returnYds, &PuntStat::netYds},
+    &PuntStat::lng,
+    "%i.%i.%i.%i.%i.%i.%i.%i"};
+constexpr Layout<KickStat, 16> kKick{
+    {&KickStat::madeFG, &KickStat::missFG, &KickStat::made1to19, &KickStat::miss1to19,
+     &KickStat::made20to29, &KickStat::miss20to29, &KickStat::made30to39, &KickStat::miss30to39,
+     &KickStat::made40to49, &KickStat::miss40to49, &KickStat::made50Plus, &KickStat::miss50Plus,
+     &KickStat::madeXP, &KickStat::missXP, &KickStat::lng, &KickStat::pts},
+    &KickStat::lng,
+    "%i.%i.%i.%i.%i.%i.%i.%i.%i.%i.%i.%i.%i.%i.%i.%i"};
+constexpr Layout<BlockingStat, 2> kBlocking{
+    {&BlockingStat::pancakes, &BlockingStat::sacksAllowed}, nullptr, "%i.%i"};
+
+template <class F, std::size_t N>
+void totalValues(F& into, std::span<const F* const> stats, const Layout<F, N>& layout)
+{
+    for (const F* stat : stats) {
+        if (!stat) {
+            continue;
+        }
+        for (std::int32_t F::*value : layout.values) {
+            if (value == layout.lng) {
+                if (stat->*value > into.*value) {
+                    into.*value = stat->*value;
+                }
+            } else {
+                add(into.*value, stat->*value);
+            }
+        }
+    }
+}
+
+template <class F, std::size_t N>
+std::string outputValues(const F& stat, const Layout<F, N>& layout)
+{
+    std::string text;
+    for (std::int32_t F::*value : layout.values) {
+        if (!text.empty()) {
+            text += '.';
+        }
+        text += formatInt(stat.*value);
+    }
+    return text;
+}
+
+template <class F, std::size_t N>
+bool loadValues(F& stat, std::string_view text, const Layout<F, N>& layout)
+{
+    std::vector<StringParser::Val>& values = scratch();
+    if (!StringParser::readLine(text, '.', layout.pattern, values) || values.size() != N) {
+        return false;
+    }
+    for (std::size_t k = 0; k < N; ++k) {
+        stat.*(layout.values[k]) = values[k].i;
+    }
+    return true;
+}
+
+// The by-name form of a family's updateStat: resolve the key, then the fast path.
+template <class F>
+void updateByName(F& family, std::string_view stat, float val)
+{
+    if (const auto key = statKeyOf(stat)) {
+        family.updateStat(*key, val);
+    } else {
+        typeNotFound(stat);
+    }
+}
+
+} // namespace
+
+void GeneralStat::updateStat(StatKey stat, float val)
+{
+    switch (stat) {
+    case StatKey::Gp:
+        add(gp, truncated(val));
+        return;
+    case StatKey::Snap:
+        add(snaps, truncated(val));
+        return;
+    case StatKey::Fum:
+        add(fum, truncated(val));
+        return;
+    default:
+        typeNotFound(stat);
+    }
+}
+
+void PassingStat::updateStat(StatKey stat, float val)
+{
+    switch (stat) {
+    case StatKey::Att:
+        add(att, truncated(val));
+        return;
+    case StatKey::Cmp:
+        add(cmp, truncated(val));
+        return;
+    case StatKey::Yds:
+        add(yds, truncated(val));
+        return;
+    case StatKey::Td:
+        add(td, truncated(val));
+        return;
+    case StatKey::Sack:
+        add(sack, truncated(val));
+        return;
+    case StatKey::Int:
+        add(interception, truncated(val));
+        return;
+    case StatKey::Lng:
+        longest(lng, val);
+        return;
+    default:
+        typeNotFound(stat);
+    }
+}
+
+void RushingStat::updateStat(StatKey stat, float val)
+{
+    switch (stat) {
+    case StatKey::Att:
+        add(att, truncated(val));
+        return;
+    case StatKey::Yds:
+        add(yds, truncated(val));
+        return;
+    case StatKey::Brkt:
+        add(brkt, truncated(val));
+        return;
+    case StatKey::Td:
+        add(td, truncated(val));
+        return;
+    case StatKey::Lng:
+        longest(lng, val);
+        return;
+    default:
+        typeNotFound(stat);
+    }
+}
+
+void ReceivingStat::updateStat(StatKey stat, float val)
+{
+    switch (stat) {
+    case StatKey::Tgts:
+        add(tgts, truncated(val));
+        return;
+    case StatKey::Rec:
+        add(rec, truncated(val));
+        return;
+    case StatKey::Drops:
+        add(drops, truncated(val));
+        return;
+    case StatKey::Yds:
+        add(yds, truncated(val));
+        return;
+    case StatKey::Yac:
+        add(yac, truncated(val));
+        return;
+    case StatKey::Brkt:
+        add(brkt, truncated(val));
+        return;
+    case StatKey::Td:
+        add(td, truncated(val));
+        return;
+    case StatKey::Lng:
+        longest(lng, val);
+        return;
+    default:
+        typeNotFound(stat);
+    }
+}
+
+void ReturnStat::updateStat(StatKey stat, float val)
+{
+    switch (stat) {
+    case StatKey::Att:
+        add(att, truncated(val));
+        return;
+    case StatKey::Yds:
+        add(yds, truncated(val));
+        return;
+    case StatKey::Brkt:
+        add(brkt, truncated(val));
+        return;
+    case StatKey::Td:
+        add(td, truncated(val));
+        return;
+    case StatKey::Lng:
+        longest(lng, val);
+        return;
+    default:
+        typeNotFound(stat);
+    }
+}
+
+void PuntStat::updateStat(StatKey stat, float val)
+{
+    switch (stat) {
+    case StatKey::Punts:
+        add(punts, truncated(val));
+        return;
+    case StatKey::Yds:
+        add(yds, truncated(val));
+        return;
+    case StatKey::Tb:
+        add(tb, truncated(val));
+        return;
+    case StatKey::In20:
+        add(in20, truncated(val));
+        return;
+    case StatKey::Returns:
+        add(returns, truncated(val));
+        return;
+    case StatKey::ReturnYds:
+        add(returnYds, truncated(val));
+        return;
+    case StatKey::Net:
+        add(netYds, truncated(val));
+        return;
+    case StatKey::Lng:
+        longest(lng, val);
+        return;
+    default:
+        typeNotFound(stat);
+    }
+}
+
+void KickStat::updateStat(StatKey stat, float val)
+{
+    const std::int32_t v = truncated(val);
+    // A made field goal is worth 3 and an extra point 1 per call, whatever the value.
+    auto made = [this, v](std::int32_t& band) {
+        add(band, v);
+        add(madeFG, v);
+        add(pts, 3);
+    };
+    auto missed = [this, v](std::int32_t& band) {
+        add(band, v);
+        add(missFG, v);
+    };
+    switch (stat) {
+    case StatKey::Made1to19:
+        made(made1to19);
+        return;
+    case StatKey::Made20to29:
+        made(made20to29);
+        return;
+    case StatKey::Made30to39:
+        made(made30to39);
+        return;
+    case StatKey::Made40to49:
+        made(made40to49);
+        return;
+    case StatKey::Made50Plus:
+        made(made50Plus);
+        return;
+    case StatKey::Miss1to19:
+        missed(miss1to19);
+        return;
+    case StatKey::Miss20to29:
+        missed(miss20to29);
+        return;
+    case StatKey::Miss30to39:
+        missed(miss30to39);
+        return;
+    case StatKey::Miss40to49:
+        missed(miss40to49);
+        return;
+    case StatKey::Miss50Plus:
+        missed(miss50Plus);
+        return;
+    case StatKey::MadeXP:
+        add(madeXP, v);
+        add(pts, 1);
+        return;
+    case StatKey::MissXP:
+        add(missXP, v);
+        return;
+    case StatKey::Lng:
+        longest(lng, val);
+        return;
+    default:
+        typeNotFound(stat);
+    }
+}
+
+void BlockingStat::updateStat(StatKey stat, float val)
+{
+    switch (stat) {
+    case StatKey::Pancake:
+        add(pancakes, truncated(val));
+        return;
+    case StatKey::SackAllowed:
+        add(sacksAllowed, truncated(val));
+        return;
+    default:
+        typeNotFound(stat);
+    }
+}
+
+// The by-name forms, the totals and the file fields of the integer families.
+void GeneralStat::updateStat(std::string_view stat, float val)
+{
+    updateByName(*this, stat, val);
+}
+
+void GeneralStat::total(std::span<const GeneralStat* const> stats)
+{
+    totalValues(*this, stats, kGeneral);
+}
+
+bool GeneralStat::load(std::string_view text)
+{
+    return loadValues(*this, text, kGeneral);
+}
+
+std::string GeneralStat::output() const
+{
+    return outputValues(*this, kGeneral);
+}
+
+void PassingStat::updateStat(std::string_view stat, float val)
+{
+    updateByName(*this, stat, val);
+}
+
+void PassingStat::total(std::span<const PassingStat* const> stats)
+{
+    totalValues(*this, stats, kPassing);
+}
+
+bool PassingStat::load(std::string_view text)
+{
+    return loadValues(*this, text, kPassing);
+}
+
+std::string PassingStat::output() const
+{
+    return outputValues(*this, kPassing);
+}
+
+void RushingStat::updateStat(std::string_view stat, float val)
+{
+    updateByName(*this, stat, val);
+}
+
+void RushingStat::total(std::span<const RushingStat* const> stats)
+{
+    totalValues(*this, stats, kRushing);
+}
+
+bool RushingStat::load(std::string_view text)
+{
+    return loadValues(*this, text, kRushing);
+}
+
+std::string RushingStat::output() const
+{
+    return outputValues(*this, kRushing);
+}
+
+void ReceivingStat::updateStat(std::string_view stat, float val)
+{
+    updateByName(*this, stat, val);
+}
+
+void ReceivingStat::total(std::span<const ReceivingStat* const> stats)
+{
+    totalValues(*this, stats, kReceiving);
+}
+
+bool ReceivingStat::load(std::string_view text)
+{
+    return loadValues(*this, text, kReceiving);
+}
+
+std::string ReceivingStat::output() const
+{
+    return outputValues(*this, kReceiving);
+}
+
+void ReturnStat::updateStat(std::string_view stat, float val)
+{
+    updateByName(*this, stat, val);
+}
+
+void ReturnStat::total(std::span<const ReturnStat* const> stats)
+{
+    totalValues(*this, stats, kReturn);
+}
+
+bool ReturnStat::load(std::string_view text)
+{
+    return loadValues(*this, text, kReturn);
+}
+
+std::string ReturnStat::output() const
+{
+    return outputValues(*this, kReturn);
+}
+
+void PuntStat::updateStat(std::string_view stat, float val)
+{
+    updateByName(*this, stat, val);
+}
+
+void PuntStat::total(std::span<const PuntStat* const> stats)
+{
+    totalValues(*this, stats, kPunt);
+}
+
+bool PuntStat::load(std::string_view text)
+{
+    return loadValues(*this, text, kPunt);
+}
+
+std::string PuntStat::output() const
+{
+    return outputValues(*this, kPunt);
+}
+
+void KickStat::updateStat(std::string_view stat, float val)
+{
+    updateByName(*this, stat, val);
+}
+
+void KickStat::total(std::span<const KickStat* const> stats)
+{
+    totalValues(*this, stats, kKick);
+}
+
+bool KickStat::load(std::string_view text)
+{
+    return loadValues(*this, text, kKick);
+}
+
+std::string KickStat::output() const
+{
+    return outputValues(*this, kKick);
+}
+
+void BlockingStat::updateStat(std::string_view stat, float val)
+{
+    updateByName(*this, stat, val);
+}
+
+void BlockingStat::total(std::span<const BlockingStat* const> stats)
+{
+    totalValues(*this, stats, kBlocking);
+}
+
+bool BlockingStat::load(std::string_view text)
+{
+    return loadValues(*this, text, kBlocking);
+}
+
+std::string BlockingStat::output() const
+{
+    return outputValues(*this, kBlocking);
+}
+
+
+// ---------------------------------------------------------------------------------------
+// [SECTION] the defense family
+// ---------------------------------------------------------------------------------------
+
+void DefenseStat::updateStat(StatKey stat, float val)
+{
+    switch (stat) {
+    case StatKey::Tackle:
+        add(tackle, truncated(val));
+        return;
+    case StatKey::Tfl:
+        add(tfl, truncated(val));
+        return;
+    case StatKey::Ff:
+        add(ff, truncated(val));
+        return;
+    case StatKey::Fr:
+        add(fr, truncated(val));
+        return;
+    case StatKey::Safety:
+        add(safety, truncated(val));
+        return;
+    case StatKey::Yds:
+        add(yds, truncated(val));
+        return;
+    case StatKey::Td:
+        add(td, truncated(val));
+        return;
+    case StatKey::Int:
+        add(interception, truncated(val));
+        return;
+    case StatKey::Sack:
+        sack += val;
+        return;
+    case StatKey::Lng:
+        longest(lng, val);
+        return;
+    default:
+        typeNotFound(stat);
+    }
+}
+
+void DefenseStat::updateStat(std::string_view stat, float val)
+{
+    updateByName(*this, stat, val);
+}
+
+void DefenseStat::total(std::span<const DefenseStat* const> stats)
+{
+    for (const DefenseStat* stat : stats) {
+        if (!stat) {
+            continue;
+        }
+        add(tackle, stat->tackle);
+        add(tfl, stat->tfl);
+        sack += stat->sack;
+        add(ff, stat->ff);
+        add(fr, stat->fr);
+        add(interception, stat->interception);
+        add(safety, stat->safety);
+        add(yds, stat->yds);
+        if (stat->lng > lng) {
+            lng = stat->lng;
+        }
+        add(td, stat->td);
+    }
+}
+
+bool DefenseStat::load(std::string_view text)
+{
+    std::vector<StringParser::Val>& v = scratch();
+    if (!StringParser::readLine(text, '.', "%i.%i.%f.%i.%i.%i.%i.%i.%i.%i", v) || v.size() != 10) {
+        return false;
+    }
+    tackle = v[0].i;
+    tfl = v[1].i;
+    sack = v[2].f;
+    ff = v[3].i;
+    fr = v[4].i;
+    interception = v[5].i;
+    safety = v[6].i;
+    yds = v[7].i;
+    lng = v[8].i;
+    td = v[9].i;
+    return true;
+}
+
+std::string DefenseStat::output() const
+{
+    return formatInt(tackle) + "." + formatInt(tfl) + "." + sackText(sack) + "." + formatInt(ff) + "." +
+           formatInt(fr) + "." + formatInt(interception) + "." + formatInt(safety) + "." + formatInt(yds) +
+           "." + formatInt(lng) + "." + formatInt(td);
+}
+
+// ---------------------------------------------------------------------------------------
+// [SECTION] PlayerStat
+// ---------------------------------------------------------------------------------------
+
+namespace {
+
+// The family, created with all values 0 when it is absent.
+template <class F>
+F& present(std::optional<F>& family)
+{
+    if (!family) {
+        family.emplace();
+    }
+    return *family;
+}
+
+template <class F>
+void totalInto(std::optional<F>& into, const std::optional<F>& from)
+{
+    if (!from) {
+        return;
+    }
+    const F* one = &*from;
+    present(into).total(std::span<const F* const>(&one, 1));
+}
+
+template <class F>
+void loadFamily(std::optional<F>& family, std::string_view text)
+{
+    family.emplace();
+    if (!family->load(text)) {
+        family.reset();
+    }
+}
+
+template <class F>
+void outputFamily(std::string& line, const std::optional<F>& family)
+{
+    line += ',';
+    if (family) {
+        line += family->output();
+    }
+}
+
+// Creates the family without counting anything (an unknown key still leaves it behind).
+void touch(PlayerStat& stat, StatFamily family)
+{
+    switch (family) {
+    case StatFamily::General:
+        present(stat.general);
+        return;
+    case StatFamily::Passing:
+        present(stat.passing);
+        return;
+    case StatFamily::Rushing:
+        present(stat.rushing);
+        return;
+    case StatFamily::Receiving:
+        present(stat.receiving);
+        return;
+    case StatFamily::PuntReturn:
+        present(stat.puntReturn);
+        return;
+    case StatFamily::KickReturn:
+        present(stat.kickReturn);
+        return;
+    case StatFamily::Punting:
+        present(stat.punting);
+        return;
+    case StatFamily::Kicking:
+        present(stat.kicking);
+        return;
+    case StatFamily::Defense:
+        present(stat.defense);
+        return;
+    case StatFamily::Blocking:
+        present(stat.blocking);
+        return;
+    }
+}
+
+} // namespace
+
+void PlayerStat::updateStat(std::string_view statType, std::string_view stat, float val)
+{
+    const auto family = statFamilyOf(statType);
+    if (!family) {
+        familyNotFound(statType);
+        return;
+    }
+    const auto key = statKeyOf(stat);
+    if (!key) {
+        touch(*this, *family);
+        typeNotFound(stat);
+        return;
+    }
+    updateStat(*family, *key, val);
+}
+
+void PlayerStat::updateStat(StatFamily statType, StatKey stat, float val)
+{
+    switch (statType) {
+    case StatFamily::General:
+        present(general).updateStat(stat, val);
+        return;
+    case StatFamily::Passing:
+        present(passing).updateStat(stat, val);
+        return;
+    case StatFamily::Rushing:
+        present(rushing).updateStat(stat, val);
+        return;
+    case StatFamily::Receiving:
+        present(receiving).updateStat(stat, val);
+        return;
+    case StatFamily::PuntReturn:
+        present(puntReturn).updateStat(stat, val);
+        return;
+    case StatFamily::KickReturn:
+        present(kickReturn).updateStat(stat, val);
+        return;
+    case StatFamily::Punting:
+        present(punting).updateStat(stat, val);
+        return;
+    case StatFamily::Kicking:
+        present(kicking).updateStat(stat, val);
+        return;
+    case StatFamily::Defense:
+        present(defense).updateStat(stat, val);
+        return;
+    case StatFamily::Blocking:
+        present(blocking).updateStat(stat, val);
+        return;
+    }
+    familyNotFound(formatInt(static_cast<int>(statType)));
+}
+
+void PlayerStat::total(std::span<const PlayerStat* const> stats)
+{
+    for (const PlayerStat* stat : stats) {
+        if (!stat) {
+            continue;
+        }
+        totalInto(general, stat->general);
+        totalInto(passing, stat->passing);
+        totalInto(rushing, stat->rushing);
+        totalInto(receiving, stat->receiving);
+        totalInto(puntReturn, stat->puntReturn);
+        totalInto(kickReturn, stat->kickReturn);
+        totalInto(punting, stat->punting);
+        totalInto(kicking, stat->kicking);
+        totalInto(defense, stat->defense);
+        totalInto(blocking, stat->blocking);
+    }
+}
+
+bool PlayerStat::load(std::string_view line)
+{
+    constexpr std::size_t kFields = 12;
+    std::array<std::string_view, kFields> fields;
+    std::size_t count = 0;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = line.find(',', start);
+        if (count == kFields) {
+            return false;
+        }
+        fields[count++] = line.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        if (end == std::string_view::npos) {
+            break;
+        }
+        start = end + 1;
+    }
+    if (count != kFields) {
+        return false;
+    }
+
+    playerID.assign(trim(fields[0]));
+    const std::string_view scope = trim(fields[1]);
+    if (scope == "G") {
+        type = "Game";
+    } else if (scope == "S") {
+        type = "Season";
+    } else if (scope == "C") {
+        type = "Career";
+    }
+    loadFamily(general, fields[2]);
+    loadFamily(passing, fields[3]);
+    loadFamily(rushing, fields[4]);
+    loadFamily(receiving, fields[5]);
+    loadFamily(puntReturn, fields[6]);
+    loadFamily(kickReturn, fields[7]);
+    loadFamily(punting, fields[8]);
+    loadFamily(kicking, fields[9]);
+    loadFamily(defense, fields[10]);
+    loadFamily(blocking, fields[11]);
+    return true;
+}
+
+std::string PlayerStat::output() const
+{
+    std::string line = playerID;
+    line += ',';
+    if (!type.empty()) {
+        line += type[0];
+    }
+    outputFamily(line, general);
+    outputFamily(line, passing);
+    outputFamily(line, rushing);
+    outputFamily(line, receiving);
+    outputFamily(line, puntReturn);
+    outputFamily(line, kickReturn);
+    outputFamily(line, punting);
+    outputFamily(line, kicking);
+    outputFamily(line, defense);
+    outputFamily(line, blocking);
+    return line;
+}
+
+} // namespace gd

@@ -1,0 +1,101 @@
+#include "league/StatManager.h"
+
+namespace gd {
+
+void StatManager::start()
+{
+    Helper::start();
+    clear();
+}
+
+void StatManager::clear()
+{
+    lastGameStats.clear();
+    seasonStats.clear();
+    careerStats.clear();
+}
+
+void StatManager::clearGames()
+{
+    lastGameStats.clear();
+}
+
+void StatManager::clearSeasons()
+{
+    seasonStats.clear();
+}
+
+void StatManager::addToScope(Scope& scope, const char* word, const std::string& playerID, PlayerStat& stat)
+{
+    auto it = scope.find(playerID);
+    if (it == scope.end()) {
+        auto entry = std::make_unique<PlayerStat>();
+        entry->playerID = playerID;
+        entry->type = word;
+        it = scope.emplace(playerID, std::move(entry)).first;
+    }
+    stat.type = word;
+    const PlayerStat* one = &stat;
+    it.value()->total(std::span<const PlayerStat* const>(&one, 1));
+}
+
+void StatManager::addGameStat(const std::string& playerID, PlayerStat& stat)
+{
+    addToScope(lastGameStats, "Game", playerID, stat);
+}
+
+void StatManager::addSeasonStat(const std::string& playerID, PlayerStat& stat)
+{
+    addToScope(seasonStats, "Season", playerID, stat);
+}
+
+void StatManager::addCareerStat(const std::string& playerID, PlayerStat& stat)
+{
+    addToScope(careerStats, "Career", playerID, stat);
+}
+
+void StatManager::addStat(const std::string& playerID, PlayerStat& stat)
+{
+    addGameStat(playerID, stat);
+    addSeasonStat(playerID, stat);
+    addCareerStat(playerID, stat);
+}
+
+void StatManager::removeStats(const std::string& playerID)
+{
+    lastGameStats.erase(playerID);
+    seasonStats.erase(playerID);
+    careerStats.erase(playerID);
+}
+
+bool StatManager::loadStats(const std::vector<std::string>& lines)
+{
+    for (const std::string& line : lines) {
+        PlayerStat stat;
+        if (!stat.load(line)) {
+            return false;
+        }
+        if (stat.type == "Game") {
+            addGameStat(stat.playerID, stat);
+        } else if (stat.type == "Season") {
+            addSeasonStat(stat.playerID, stat);
+        } else if (stat.type == "Career") {
+            addCareerStat(stat.playerID, stat);
+        }
+    }
+    return true;
+}
+
+std::vector<std::string> StatManager::output() const
+{
+    std::vector<std::string> lines;
+    lines.reserve(lastGameStats.size() + seasonStats.size() + careerStats.size());
+    for (const Scope* scope : {&lastGameStats, &seasonStats, &careerStats}) {
+        for (const auto& entry : *scope) {
+            lines.push_back(entry.second->output());
+        }
+    }
+    return lines;
+}
+
+} // namespace gd

@@ -33,11 +33,13 @@ void Helper::init()
                                                          : pf::dataDirectory().string();
 
     pf::Node* container = node().child("Prompts");
-    if (gameManager && container) {
+    pf::Node* overlayPrompts = (gameManager && gameManager->overlayUI)
+                                   ? gameManager->overlayUI->node().child("Prompts")
+                                   : nullptr;
+    // The overlay's own "Prompts" holds the screens' containers and is never one itself.
+    if (gameManager && container && container != overlayPrompts) {
         prompts = container;
         allPrompts.clear();
-        pf::Node* overlayPrompts =
-            gameManager->overlayUI ? gameManager->overlayUI->node().child("Prompts") : nullptr;
         if (overlayPrompts) {
             // Under the overlay the panels cover every screen and die with the next scene change.
             container->setParent(overlayPrompts);

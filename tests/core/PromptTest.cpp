@@ -64,6 +64,15 @@ TEST_F(RosterPrompts, TheContainerMovesUnderTheOverlayAtDepthZero)
     EXPECT_EQ(roster->currentPrompt, "");
 }
 
+TEST_F(RosterPrompts, TheOverlaysOwnPromptsHolderIsNoContainer)
+{
+    OverlayUI& overlay = *game.gm().overlayUI;
+    EXPECT_FALSE(overlay.prompts);
+    EXPECT_EQ(overlay.node().child("Prompts")->parent(), &overlay.node());
+    EXPECT_TRUE(overlay.node().persistent());
+    EXPECT_FALSE(overlay.blur->activeSelf());
+}
+
 TEST_F(RosterPrompts, ASecondRegistrationKeepsTheFirstAndItsCallbacks)
 {
     std::vector<std::string> calls;

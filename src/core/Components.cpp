@@ -5,6 +5,7 @@
 #include "core/GameInfo.h"
 #include "core/GameManager.h"
 #include "core/OverlayUI.h"
+#include "core/Prompt.h"
 #include "core/SaveManager.h"
 #include "core/ScreenManager.h"
 #include "core/SettingsManager.h"
@@ -20,6 +21,7 @@ void registerCoreComponents(pf::ComponentRegistry& registry)
     registry.add<SettingsManager>("SettingsManager");
     registry.add<ScreenManager>("ScreenManager");
     registry.add<OverlayUI>("OverlayUI");
+    registry.add<Prompt>("Prompt");
     registry.add<SaveManager>("SaveManager");
     registry.add<DefaultManager>("DefaultManager");
     registry.add<ThreadManager>("ThreadManager");

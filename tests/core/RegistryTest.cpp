@@ -1,5 +1,6 @@
 #include "core/GameManager.h"
 #include "core/AvatarManager.h"
+#include "core/DefaultManager.h"
 #include "platform/DataDirectory.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 namespace gd {
@@ -46,6 +48,22 @@ TEST(Registry, AMissingManagerChildFailsStartUpNamingIt)
     GameManager* gm = world.find("GameManager")->getComponent<GameManager>();
     EXPECT_FALSE(gm->ready());
     EXPECT_TRUE(log.contains("the child \"PlayerManager\" is missing"));
+}
+
+TEST(Registry, ClearingTheDefaultCopiesTwiceIsHarmless)
+{
+    test::TestGame game;
+    DefaultManager& defaults = *game.gm().defaultManager;
+    std::optional<std::string>* copies[] = {
+        &defaults.defaultNamesB,   &defaults.defaultStatesB,  &defaults.defaultTeamsB,
+        &defaults.defaultConferencesB, &defaults.defaultCoachesB, &defaults.defaultPlayersB,
+        &defaults.defaultRivalriesB, &defaults.defaultBowlsB};
+    for (auto* copy : copies)
+        *copy = "ALA,Alabama,Crimson Tide\n";
+    defaults.clearDefaults();
+    defaults.clearDefaults();
+    for (auto* copy : copies)
+        EXPECT_FALSE(copy->has_value());
 }
 
 } // namespace

@@ -1,15 +1,19 @@
 #include "support/TestGame.h"
 
+#include "core/ScreenManager.h"
 #include "platform/Node.h"
 #include "season/Components.h"
+#include "support/StandInScreens.h"
 
 #include <gtest/gtest.h>
 
 namespace gd::test {
-
-TestGame::TestGame()
+TestGame::TestGame(Scenes scenes)
+    : assets_(scenes == Scenes::WithTestScreens ? MergedAssets(GRIDIRON_TEST_DATA "/layouts") : MergedAssets()),
+      world(assets_.assets())
 {
     registerAllComponents(world.registry());
+    registerStandInScreens(world.registry());
     EXPECT_TRUE(world.loadScene("Initial"));
     driver.runFrames(2); // the scene is attached at the end of the first frame, started in the second
     pf::Node* registry = world.find("GameManager");
@@ -19,6 +23,18 @@ TestGame::TestGame()
         static GameManager* none = nullptr;
         gm_ = gm_ ? gm_ : none;
     }
+}
+
+ScreenManager& TestGame::screens()
+{
+    return *gm().screenManager;
+}
+
+bool TestGame::visit(const std::string& screen)
+{
+    const bool loaded = screens().loadScene(screen);
+    driver.runFrames(2);
+    return loaded;
 }
 
 } // namespace gd::test

@@ -6,7 +6,6 @@
 #include "core/GameManager.h"
 #include "core/OverlayUI.h"
 #include "core/Prompt.h"
-#include "core/SaveManager.h"
 #include "core/ScreenManager.h"
 #include "core/SettingsManager.h"
 #include "core/ThreadManager.h"
@@ -22,7 +21,6 @@ void registerCoreComponents(pf::ComponentRegistry& registry)
     registry.add<ScreenManager>("ScreenManager");
     registry.add<OverlayUI>("OverlayUI");
     registry.add<Prompt>("Prompt");
-    registry.add<SaveManager>("SaveManager");
     registry.add<DefaultManager>("DefaultManager");
     registry.add<ThreadManager>("ThreadManager");
     registry.add<AvatarManager>("AvatarManager");

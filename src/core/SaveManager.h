@@ -1,6 +1,8 @@
 #pragma once
-// Saving, loading, listing and deleting dynasties. Its load and save members drive
-// every subsystem, so they are defined with the season layer (season/SaveFiles.cpp).
+// Saving, loading, listing and deleting dynasties. Loading and saving drive every
+// subsystem, which core cannot see: they are virtual here, and the season layer
+// registers the SaveManager that implements them (season/SaveFiles.h). This one is
+// the null version for a world without the league model.
 
 #include "core/GameManager.h"
 #include "core/Helper.h"
@@ -23,7 +25,7 @@ public:
 
     // Clears the league and rebuilds the default one from DefaultManager's byte copies
     // (initializeDefaults must come first); false when any default loader fails.
-    bool loadDefaults();
+    virtual bool loadDefaults();
 };
 
 } // namespace gd

@@ -6,6 +6,7 @@
 #include "recruiting/Components.h"
 #include "season/Bowl.h"
 #include "season/OffseasonManager.h"
+#include "season/SaveFiles.h"
 #include "sim/Components.h"
 
 namespace gd {
@@ -14,6 +15,7 @@ void registerSeasonComponents(pf::ComponentRegistry& registry)
 {
     registry.add<BowlManager>("BowlManager");
     registry.add<OffseasonManager>("OffseasonManager");
+    registry.add<LeagueSaveManager>("SaveManager");
 }
 
 void registerAllComponents(pf::ComponentRegistry& registry)

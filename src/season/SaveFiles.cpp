@@ -1,10 +1,10 @@
-#include "core/SaveManager.h"
+#include "season/SaveFiles.h"
 
 #include "platform/Log.h"
 
 namespace gd {
 
-bool SaveManager::loadDefaults()
+bool LeagueSaveManager::loadDefaults()
 {
     // The default loaders of the league arrive with the league model; until then the
     // menu runs on an empty league.

@@ -6,6 +6,7 @@
 #include "league/Injury.h"
 #include "league/Matchup.h"
 #include "league/NameManager.h"
+#include "league/Playbook.h"
 #include "league/Player.h"
 #include "league/Rivalry.h"
 #include "league/StatManager.h"
@@ -28,6 +29,7 @@ void registerLeagueComponents(pf::ComponentRegistry& registry)
     registry.add<StatManager>("StatManager");
     registry.add<CoachManager>("CoachManager");
     registry.add<AwardManager>("AwardManager");
+    registry.add<PlaybookManager>("PlaybookManager");
 }
 
 } // namespace gd

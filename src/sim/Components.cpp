@@ -1,13 +1,12 @@
 #include "sim/Components.h"
 
 #include "platform/ComponentRegistry.h"
-#include "sim/Playbook.h"
 
 namespace gd {
 
 void registerSimComponents(pf::ComponentRegistry& registry)
 {
-    registry.add<PlaybookManager>("PlaybookManager");
+    (void)registry; // the game simulation has no components of its own yet
 }
 
 } // namespace gd

@@ -1,4 +1,4 @@
-#include "sim/Playbook.h"
+#include "league/Playbook.h"
 
 namespace gd {
 

@@ -1,4 +1,4 @@
-#include "sim/Playbook.h"
+#include "league/Playbook.h"
 
 #include "support/TestGame.h"
 

@@ -7,7 +7,6 @@
 #include "season/Bowl.h"
 #include "season/OffseasonManager.h"
 #include "season/SaveFiles.h"
-#include "sim/Components.h"
 
 namespace gd {
 
@@ -22,7 +21,6 @@ void registerAllComponents(pf::ComponentRegistry& registry)
 {
     registerCoreComponents(registry);
     registerLeagueComponents(registry);
-    registerSimComponents(registry);
     registerRecruitingComponents(registry);
     registerSeasonComponents(registry);
 }

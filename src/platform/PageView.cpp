@@ -9,7 +9,7 @@
 namespace pf {
 namespace {
 
-constexpr float kGlideSeconds = 0.25f; // a whole page's glide
+constexpr float kGlideSeconds = 0.25f; // a glide to any page
 constexpr float kSwipeShare = 1.0f / 6; // share of the width that turns a page
 
 } // namespace
@@ -77,6 +77,8 @@ void PageView::goToPage(int index)
     const int n = pageCount();
     target_ = std::clamp(index, 0, std::max(0, n - 1));
     moving_ = true;
+    glideFrom_ = horizontalNormalizedPosition();
+    glideSeconds_ = 0;
 }
 
 void PageView::jumpToPage(int index)
@@ -134,19 +136,18 @@ void PageView::update()
 {
     if (!moving_ || dragging())
         return;
-    const int n = pageCount();
+    glideSeconds_ += static_cast<float>(world().deltaTime());
     const float goal = pagePosition(target_);
-    const float now = horizontalNormalizedPosition();
-    const float step = static_cast<float>(world().deltaTime()) / kGlideSeconds /
-                       static_cast<float>(std::max(1, n - 1));
-    if (std::abs(goal - now) <= step || n <= 1) {
+    const float u = std::min(1.0f, glideSeconds_ / kGlideSeconds);
+    if (u >= 1) {
         setHorizontalNormalizedPosition(goal);
         moving_ = false;
         setVelocity(0, 0);
         ended_.invoke(target_);
         return;
     }
-    setHorizontalNormalizedPosition(now + (goal > now ? step : -step));
+    const float eased = u * u * (3 - 2 * u); // starts and lands softly
+    setHorizontalNormalizedPosition(glideFrom_ + (goal - glideFrom_) * eased);
 }
 
 } // namespace pf

@@ -3,7 +3,7 @@
 // Layout: [PageView] on a node whose child "Content" (or "Viewport/Content")
 // holds the pages in order; every page is as large as the view. It is a
 // ScrollView, so getComponent<ScrollView>() finds it and setVelocity(0, 0)
-// stops it. A swipe, or goToPage, glides to the page over a quarter of a
+// stops it. A swipe, or goToPage, glides to the page in a quarter of a
 // second; when the glide ends the end-of-change event reports the page index.
 
 #include "platform/Event.h"
@@ -57,6 +57,8 @@ private:
     int target_ = 0;
     int startPage_ = 0;
     float dragStartX_ = 0;
+    float glideFrom_ = 0;    // normalized position the glide started at
+    float glideSeconds_ = 0; // time into the glide
     Event<int> ended_;
 };
 

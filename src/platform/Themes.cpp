@@ -36,7 +36,8 @@ std::vector<std::string_view> words(std::string_view line)
     while (i < line.size()) {
         while (i < line.size() && line[i] == ' ')
             ++i;
-        if (i >= line.size() || line[i] == '#')
+        // '#' starts a comment, except as the colour word of a label line.
+        if (i >= line.size() || (line[i] == '#' && out.size() != 1))
             break;
         const std::size_t start = i;
         while (i < line.size() && line[i] != ' ')

@@ -21,6 +21,19 @@ constexpr unsigned kFrameMillis = 16; // about 60 frames a second
 // Basic Latin, Latin-1 and Latin Extended-A: the names of the league.
 const ImWchar kGlyphs[] = {0x0020, 0x00FF, 0x0100, 0x017F, 0};
 
+void applyStyle(bool dark)
+{
+    if (dark)
+        ImGui::StyleColorsDark();
+    else
+        ImGui::StyleColorsLight();
+    ImGuiStyle& style = ImGui::GetStyle();
+    style.FrameRounding = 6;
+    style.PopupRounding = 6;
+    style.GrabRounding = 6;
+    style.GrabMinSize = 18;
+}
+
 } // namespace
 
 DesktopRenderer::DesktopRenderer() = default;
@@ -68,12 +81,7 @@ bool DesktopRenderer::open(const std::string& title, int width, int height, cons
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr; // the game keeps no ImGui settings file
     io.LogFilename = nullptr;
-    ImGui::StyleColorsLight();
-    ImGuiStyle& style = ImGui::GetStyle();
-    style.FrameRounding = 6;
-    style.PopupRounding = 6;
-    style.GrabRounding = 6;
-    style.GrabMinSize = 18;
+    applyStyle(false);
     ImFont* regular = nullptr;
     ImFont* large = nullptr;
     if (std::filesystem::exists(kFont)) {
@@ -166,6 +174,12 @@ void DesktopRenderer::draw(World& world)
 {
     if (!drawer_)
         return;
+    // The widgets' own colours follow the light or dark variant of the game's theme.
+    const bool dark = world.themes().activeVariant(Themes::defaultTheme) == "Dark";
+    if (dark != darkStyle_) {
+        darkStyle_ = dark;
+        applyStyle(dark);
+    }
     input_->newFrame();
     ImGui::NewFrame();
     layOut(world, width(), height());

@@ -58,6 +58,7 @@ private:
     Capture capture_;
     bool captureNext_ = false;
     bool textInput_ = false;
+    bool darkStyle_ = false;
     unsigned lastPresent_ = 0; // SDL ticks, for pacing without vsync
 };
 

@@ -61,6 +61,7 @@ TEST_F(Gallery, EveryControlAnswers)
     EXPECT_EQ(world.links().opened().size(), 1u);
     EXPECT_FALSE(world.links().launching()) << "headless: recorded only";
 
+    EXPECT_FALSE(world.find("Confetti1")->getComponent<ParticleSystem>()->particles().empty()) << "it falls";
     ASSERT_TRUE(driver.swipe("Pages", 0.5f));
     driver.runFrames(30);
     EXPECT_EQ(status(), "Page 2");

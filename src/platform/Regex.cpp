@@ -1,6 +1,7 @@
-// GCC 12 in the sanitizer builds reports std::function members inside std::regex's compiler as
-// "maybe uninitialized" (a false positive of the library's own code, GCC bug
-// 105562); it concerns no value of ours, so it is silenced for this file only.
+// GCC 12 in the sanitizer builds reports std::function members inside
+// std::regex's compiler as "maybe uninitialized" (a false positive in the
+// library's own code, GCC bug 105562); it concerns no value of ours, so it is
+// silenced for this file only.
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 
 #include "platform/Regex.h"

@@ -542,7 +542,8 @@ std::vector<Player*> Team::getPosition(GameManager& gm, std::string_view positio
     if (number <= 0) {
         return result;
     }
-    result.reserve(static_cast<std::size_t>(number));
+    // Nobody is picked twice, so the roster bounds the result whatever `number` asks.
+    result.reserve(std::min(static_cast<std::size_t>(number), roster.size()));
     OffLimits offLimits = getOffLimits(inPlay);
     pickInto(gm, *this, position, number, offset, offLimits, result);
     return result;
@@ -558,7 +559,7 @@ std::vector<Player*> Team::getPositions(GameManager& gm, std::span<const std::st
         wanted += static_cast<std::size_t>(std::max(numbers[i], 0));
     }
     std::vector<Player*> result;
-    result.reserve(wanted);
+    result.reserve(std::min(wanted, roster.size()));
     OffLimits offLimits = getOffLimits(inPlay);
     for (std::size_t i = 0; i < codes; ++i) {
         pickInto(gm, *this, positions[i], numbers[i], offset[i], offLimits, result);

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -141,6 +142,127 @@ public:
     // a division outside the conference, or a malformed colour. Needs the states and
     // conferences registered.
     bool load(GameManager& gm, std::string_view line, bool saveFile);
+
+    // Depth charts
+    //
+    // The pickers below run many times per play: they never keep pointers beyond the call
+    // and allocate at most their result. A pick may find no one when every roster player is
+    // redshirting, injured or already on the field: the one-player getPosition then returns
+    // nullptr, and the list pickers return fewer players than asked. Callers handle both.
+
+    // Players already on the field: a small flat set of pointers with linear lookups, held
+    // inline up to 32 players. Valid for one play: the pointers are PlayerManager's.
+    class OffLimits {
+    public:
+        // True when the player is in the set.
+        bool contains(const Player* player) const;
+        // Adds the player; nullptr and a player already held are ignored.
+        void insert(const Player* player);
+        // How many players the set holds.
+        std::size_t size() const { return inlineCount_ + spill_.size(); }
+
+    private:
+        static constexpr std::size_t kInline = 32;
+        std::array<const Player*, kInline> inline_{};
+        std::size_t inlineCount_ = 0;
+        std::vector<const Player*> spill_;
+    };
+
+    // Adds the missing chart lists, empty, in code order (the constructor already did).
+    void initializeDepthChart();
+    // Rebuilds the chart of `position`, or all fifteen for "ALL", from the roster, then
+    // sorts it; an unknown code changes nothing.
+    void resetDepthChart(GameManager& gm, std::string_view position = "ALL");
+    // Players redshirting this season last, the rest by their overall at this chart's code,
+    // best first; ties keep their order. An unknown code is ignored.
+    void sortDepthChart(GameManager& gm, std::string_view position);
+    // In every chart, players redshirting this season move behind the others; the order
+    // within each group (the user's own) stays.
+    void softResetDepthChart(GameManager& gm);
+    // The user's reordering: the chart becomes `order`, less uids not on the roster and
+    // repeats. An unknown code is ignored.
+    void updateDepthChart(std::string_view position, const std::vector<std::string>& order);
+    // The computer's redshirts of the season: freshmen and sophomores behind the roster
+    // minimum of their position chart are toggled, then softResetDepthChart and the game
+    // is marked changed.
+    void autoRedshirt(GameManager& gm);
+    // True when every chart holds its minimum of players not redshirting this season
+    // (injured players count): QB 1, HB 2, WR 3, TE 1, OL 4, DL 4, LB 3, CB 2, S 2, K 1,
+    // P 1, and 11 each on KR, PR, ST and Hands.
+    bool checkRequirements(GameManager& gm) const;
+    // The player's place (0 = starter) on the chart of his own position, not counting the
+    // uids in `ignorePlayers` (looked up linearly: pass a short list); -1 when his position
+    // has no chart (ATH, RET) or he is not on it.
+    int getDepthChartPosition(const Player& player, std::span<const std::string> ignorePlayers) const;
+    // One chart's uids joined by "."; "" for an empty chart or an unknown code.
+    std::string outputDepthChart(std::string_view position) const;
+    // The depth-chart line: the 15 charts in code order joined by ",".
+    std::string outputDepthChart() const;
+    // Reads a depth-chart line. False, charts untouched, unless it has exactly 15 fields;
+    // otherwise each field replaces its chart (an empty field gives an empty chart), uids
+    // not on the roster and repeats being dropped.
+    bool loadDepthChart(std::string_view line);
+
+    // Eligible to play: not redshirting this season, and healthy or playing through his
+    // injury.
+    static bool isEligible(const Player& player);
+    // The off-limits set of the players on the field (nullptr entries are skipped).
+    static OffLimits getOffLimits(std::span<Player* const> players);
+    // Eligible to play and not in `offLimits`.
+    static bool checkElligble(const Player& player, const OffLimits& offLimits);
+    // Every roster player passing checkElligble, whatever his position, best overall at
+    // `position` first (ties in roster order). Allocates: the pickers do not call it.
+    std::vector<Player*> byOverall(GameManager& gm, const OffLimits& offLimits, std::string_view position) const;
+    // The first eligible player off the field on the chart of `position` from `offset` on,
+    // else the best of byOverall; nullptr when no roster player can go in.
+    Player* getPosition(GameManager& gm, std::string_view position, int offset,
+                        std::span<Player* const> inPlay) const;
+    // `number` different players for one chart from `offset` on, topped up from byOverall;
+    // fewer (maybe none) when the roster runs out. `number` 0 or less gives none.
+    std::vector<Player*> getPosition(GameManager& gm, std::string_view position, int number, int offset,
+                                     std::span<Player* const> inPlay) const;
+    // Players for several charts at once, code by code, never the same player twice:
+    // numbers[i] from the chart positions[i] starting at offset[i], each topped up from
+    // byOverall. Walks only as many codes as the shortest of the three spans; a code whose
+    // roster runs out gives fewer players.
+    std::vector<Player*> getPositions(GameManager& gm, std::span<const std::string_view> positions,
+                                      std::span<const int> numbers, std::span<const int> offset,
+                                      std::span<Player* const> inPlay) const;
+    // The substitution roll: for QB, HB, WR, TE, OL, DL, LB, CB and S one draw of
+    // Rand::randInt(0, 100) against that sub rate (so "QB" draws though it is never true by
+    // default); any other code is false without a draw.
+    bool getSub(std::string_view position) const;
+    // Recruiting's playing-time grade (100, 95, 85, 75, 65 or 45) for a prospect rated
+    // `overall` at chart `position`: fewer returning players within 4 of him grade higher.
+    int playingTime(GameManager& gm, std::string_view position, int overall) const;
+
+    // Unit overalls and the game plan
+
+    // The offence overall of the starters of the current offensive playbook: each starter
+    // adds his truncated share of the group weight. 0 without the playbook.
+    int getOffenseOverall(GameManager& gm) const;
+    // The defence overall for the current defensive playbook. 0 without the playbook.
+    int getDefenseOverall(GameManager& gm) const;
+    // The special-teams overall: kicker, punter, kick and punt returner.
+    int getSTOverall(GameManager& gm) const;
+    // Stores the three unit overalls, then the team overall from them. Reads the charts as
+    // they are: rebuild them first after roster changes.
+    void getOveralls(GameManager& gm);
+    // The computer's boosts: the weakest starting group of each side (earlier group on
+    // ties) by the current playbooks.
+    void setBoosts(GameManager& gm);
+    // Game-plan setters. A playbook or boost outside its range is ignored: the teams line
+    // could not be read back.
+    void setPlaybook(PlaybookTypes::Offensive playbook);
+    void setPlaybook(PlaybookTypes::Defensive playbook);
+    void setOffenseBoost(int boost);
+    void setDefenseBoost(int boost);
+    void setAggressive(int value) { aggressive = value; }
+    // The nine sub rates in percent, in this order.
+    void setSubRates(int qb, int hb, int wr, int te, int ol, int dl, int lb, int cb, int s);
+    // Three unit ratings around `prestige` - 6 with a random budget of 60 spread over them
+    // (costs 5, 3, 2), each clamped to 0..100. Draws Rand.
+    static std::array<int, 3> distributeOveralls(int prestige);
 };
 
 // Every team of the loaded dynasty, by uid and by abbreviation.
@@ -189,6 +311,22 @@ public:
 
     // One teams line per team, in registry order.
     std::vector<std::string> output() const;
+
+    // Depth charts
+
+    // autoRedshirt of every team but the user's, in registry order.
+    void autoRedshirt();
+
+    // Unit overalls and the game plan
+
+    // For every team in registry order: charts rebuilt from the roster, then the overalls.
+    void updateTeams();
+    // "Team,Offense,Defense,ST,Overall" and one line per team, best overall first (ties in
+    // registry order), every line ended by "\n". A debugging aid.
+    std::string debugTeamOveralls() const;
+    // The unit of a position code: 0 offence (QB, HB, WR, TE, OL), 1 defence (DL, LB, CB,
+    // S), 2 everything else.
+    static int getType(std::string_view position);
 
 protected:
     void start() override;

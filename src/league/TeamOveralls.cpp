@@ -1,0 +1,274 @@
+// Unit overalls and the game plan: the offence, defence and special-teams ratings of the
+// players who would start, the team overall, the computer's boost choice, the game-plan
+// setters, and the league-wide recomputation.
+
+#include "league/Team.h"
+
+#include "core/Numbers.h"
+#include "core/Rand.h"
+#include "league/Playbook.h"
+#include "league/Player.h"
+
+#include <algorithm>
+
+namespace gd {
+
+namespace {
+
+// One starting group of a unit: its chart, its share of the unit and how many start.
+struct Group {
+    std::string_view chart;
+    double weight;
+    int count;
+};
+
+// The first `count` eligible players of a chart, in chart order, handed to `take`.
+template <class Take>
+void forStarters(const GameManager& gm, const Team& team, std::string_view code, int count, Take take)
+{
+    if (count <= 0 || !gm.playerManager) {
+        return;
+    }
+    const auto chart = team.depthChart.find(std::string(code));
+    if (chart == team.depthChart.end()) {
+        return;
+    }
+    int taken = 0;
+    for (const std::string& uid : chart->second) {
+        const Player* player = gm.playerManager->getPlayer(uid);
+        if (!player || !Team::isEligible(*player)) {
+            continue;
+        }
+        take(*player);
+        if (++taken == count) {
+            return;
+        }
+    }
+}
+
+// Each starter adds weight / count of his own overall, truncated by itself; a group short
+// of starters adds only what it has.
+int unitOverall(const GameManager& gm, const Team& team, std::span<const Group> groups)
+{
+    int total = 0;
+    for (const Group& group : groups) {
+        forStarters(gm, team, group.chart, group.count, [&](const Player& player) {
+            total += static_cast<int>(group.weight / group.count * player.overall);
+        });
+    }
+    return total;
+}
+
+// A boost group's strength: the mean overall of its starters, an empty place counting 0,
+// in single precision.
+float groupValue(const GameManager& gm, const Team& team, std::string_view code, int count)
+{
+    float value = 0.0f;
+    if (count <= 0) {
+        return value;
+    }
+    const float share = 1.0f / static_cast<float>(count);
+    forStarters(gm, team, code, count,
+                [&](const Player& player) { value += static_cast<float>(player.overall) * share; });
+    return value;
+}
+
+// The index of the weakest group; the earlier group wins ties.
+template <std::size_t N>
+int weakest(const std::array<float, N>& values)
+{
+    std::size_t index = 0;
+    for (std::size_t i = 1; i < N; ++i) {
+        if (values[i] < values[index]) {
+            index = i;
+        }
+    }
+    return static_cast<int>(index);
+}
+
+const OffensivePlaybook* offensiveOf(const GameManager& gm, const Team& team)
+{
+    return gm.playbookManager ? gm.playbookManager->getOffensive(team.offensivePlaybook) : nullptr;
+}
+
+const DefensivePlaybook* defensiveOf(const GameManager& gm, const Team& team)
+{
+    return gm.playbookManager ? gm.playbookManager->getDefensive(team.defensivePlaybook) : nullptr;
+}
+
+} // namespace
+
+int Team::getOffenseOverall(GameManager& gm) const
+{
+    const OffensivePlaybook* playbook = offensiveOf(gm, *this);
+    if (!playbook) {
+        return 0;
+    }
+    const std::array<Group, 5> groups = {{
+        {"QB", 0.17, 1},
+        {"HB", 0.20, playbook->hb},
+        {"WR", 0.25, playbook->wr},
+        {"TE", 0.10, playbook->te},
+        {"OL", 0.28, playbook->ol},
+    }};
+    return unitOverall(gm, *this, groups);
+}
+
+int Team::getDefenseOverall(GameManager& gm) const
+{
+    const DefensivePlaybook* playbook = defensiveOf(gm, *this);
+    if (!playbook) {
+        return 0;
+    }
+    const std::array<Group, 4> groups = {{
+        {"DL", 0.36, playbook->dl},
+        {"LB", 0.36, playbook->lb},
+        {"CB", 0.16, playbook->cb},
+        {"S", 0.12, playbook->s},
+    }};
+    return unitOverall(gm, *this, groups);
+}
+
+int Team::getSTOverall(GameManager& gm) const
+{
+    static constexpr std::array<Group, 4> kGroups = {{
+        {"K", 0.50, 1},
+        {"P", 0.10, 1},
+        {"KR", 0.20, 1},
+        {"PR", 0.20, 1},
+    }};
+    return unitOverall(gm, *this, kGroups);
+}
+
+void Team::getOveralls(GameManager& gm)
+{
+    offenseOverall = getOffenseOverall(gm);
+    defenseOverall = getDefenseOverall(gm);
+    stOverall = getSTOverall(gm);
+    overall = static_cast<int>(0.5 * offenseOverall) + static_cast<int>(0.2 * stOverall) +
+              static_cast<int>(0.3 * defenseOverall);
+}
+
+void Team::setBoosts(GameManager& gm)
+{
+    if (const OffensivePlaybook* playbook = offensiveOf(gm, *this)) {
+        const std::array<float, OFF_BOOST_GROUPS> values = {
+            groupValue(gm, *this, "QB", 1),           groupValue(gm, *this, "HB", playbook->hb),
+            groupValue(gm, *this, "WR", playbook->wr), groupValue(gm, *this, "TE", playbook->te),
+            groupValue(gm, *this, "OL", playbook->ol),
+        };
+        offBoost = weakest(values);
+    }
+    if (const DefensivePlaybook* playbook = defensiveOf(gm, *this)) {
+        const std::array<float, DEF_BOOST_GROUPS> values = {
+            groupValue(gm, *this, "DL", playbook->dl),
+            groupValue(gm, *this, "LB", playbook->lb),
+            groupValue(gm, *this, "CB", playbook->cb),
+            groupValue(gm, *this, "S", playbook->s),
+        };
+        defBoost = weakest(values);
+    }
+}
+
+void Team::setPlaybook(PlaybookTypes::Offensive playbook)
+{
+    const int key = static_cast<int>(playbook);
+    if (key >= 0 && key < PlaybookTypes::OFFENSIVE_COUNT) {
+        offensivePlaybook = playbook;
+    }
+}
+
+void Team::setPlaybook(PlaybookTypes::Defensive playbook)
+{
+    const int key = static_cast<int>(playbook);
+    if (key >= 0 && key < PlaybookTypes::DEFENSIVE_COUNT) {
+        defensivePlaybook = playbook;
+    }
+}
+
+void Team::setOffenseBoost(int boost)
+{
+    if (boost >= 0 && boost < OFF_BOOST_GROUPS) {
+        offBoost = boost;
+    }
+}
+
+void Team::setDefenseBoost(int boost)
+{
+    if (boost >= 0 && boost < DEF_BOOST_GROUPS) {
+        defBoost = boost;
+    }
+}
+
+void Team::setSubRates(int qb, int hb, int wr, int te, int ol, int dl, int lb, int cb, int s)
+{
+    qbSubRate = qb;
+    hbSubRate = hb;
+    wrSubRate = wr;
+    teSubRate = te;
+    olSubRate = ol;
+    dlSubRate = dl;
+    lbSubRate = lb;
+    cbSubRate = cb;
+    sSubRate = s;
+}
+
+std::array<int, 3> Team::distributeOveralls(int prestige)
+{
+    static constexpr std::array<int, 3> kCost = {5, 3, 2};
+    std::array<int, 3> values = {prestige - 6, prestige - 6, prestige - 6};
+    int budget = 60;
+    while (budget > 1) {
+        const auto pick = static_cast<std::size_t>(Rand::randInt(0, 3));
+        values[pick] += 1;
+        budget -= kCost[pick];
+    }
+    for (int& value : values) {
+        value = std::clamp(value, 0, 100);
+    }
+    return values;
+}
+
+// ---- TeamManager ---------------------------------------------------------------------------
+
+void TeamManager::updateTeams()
+{
+    if (!gameManager) {
+        return;
+    }
+    for (auto it = allTeams.begin(); it != allTeams.end(); ++it) {
+        Team& team = *it.value();
+        team.resetDepthChart(*gameManager);
+        team.getOveralls(*gameManager);
+    }
+}
+
+std::string TeamManager::debugTeamOveralls() const
+{
+    std::vector<const Team*> teams;
+    teams.reserve(allTeams.size());
+    for (const auto& entry : allTeams) {
+        teams.push_back(entry.second.get());
+    }
+    std::stable_sort(teams.begin(), teams.end(),
+                     [](const Team* a, const Team* b) { return a->overall > b->overall; });
+    std::string table = "Team,Offense,Defense,ST,Overall\n";
+    for (const Team* team : teams) {
+        table += team->name + "," + formatInt(team->offenseOverall) + "," + formatInt(team->defenseOverall) +
+                 "," + formatInt(team->stOverall) + "," + formatInt(team->overall) + "\n";
+    }
+    return table;
+}
+
+int TeamManager::getType(std::string_view position)
+{
+    if (position == "QB" || position == "HB" || position == "WR" || position == "TE" || position == "OL") {
+        return 0;
+    }
+    if (position == "DL" || position == "LB" || position == "CB" || position == "S") {
+        return 1;
+    }
+    return 2;
+}
+
+} // namespace gd

@@ -74,7 +74,7 @@ protected:
         return uids;
     }
 
-    // Every award given, in file order.
+    // How many awards have been given.
     std::size_t awardCount() { return awards.output().size(); }
 
     TestGame game;

@@ -2,6 +2,7 @@
 
 #include "core/FileManager.h"
 #include "core/Rand.h"
+#include "league/Award.h"
 #include "league/NameManager.h"
 #include "league/StatManager.h"
 #include "league/Team.h"
@@ -261,6 +262,8 @@ void PlayerManager::removePlayer(Player& player)
     TeamManager* teams = gameManager ? gameManager->teamManager : nullptr;
     if (Team* team = teams ? teams->getTeamByID(player.teamID) : nullptr)
         team->removePlayer(player);
+    if (gameManager && gameManager->awardManager)
+        gameManager->awardManager->removeAwards(uid);
     if (gameManager && gameManager->statManager)
         gameManager->statManager->removeStats(uid);
     allPlayers.erase(uid);

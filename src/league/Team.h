@@ -141,6 +141,16 @@ public:
     // a division outside the conference, or a malformed colour. Needs the states and
     // conferences registered.
     bool load(GameManager& gm, std::string_view line, bool saveFile);
+
+    // Season records and standings
+    // This season's games (GameInfo::season) among `matchups`, by week; unknown uids are
+    // skipped. The pointers are good until the schedule next changes. (Matchup is
+    // league/Matchup.h.)
+    std::vector<class Matchup*> getMatchups(GameManager& gm) const;
+    // Recomputes seasonRecord, conferenceRecord and the four point totals from this
+    // season's played games (a score above 0); a tie counts as a loss for both teams, and
+    // only Division and Conference games count in the conference record.
+    void updateRecord(GameManager& gm);
 };
 
 // Every team of the loaded dynasty, by uid and by abbreviation.
@@ -189,6 +199,10 @@ public:
 
     // One teams line per team, in registry order.
     std::vector<std::string> output() const;
+
+    // Season records and standings
+    // updateRecord of every team, in registry order.
+    void updateStandings();
 
 protected:
     void start() override;

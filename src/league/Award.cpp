@@ -2,6 +2,7 @@
 
 #include "core/GameInfo.h"
 #include "core/Numbers.h"
+#include "core/Split.h"
 #include "league/Player.h"
 
 #include <algorithm>
@@ -9,36 +10,6 @@
 #include <utility>
 
 namespace gd {
-
-namespace {
-
-// The comma fields of a line, empty ones kept.
-std::vector<std::string_view> splitFields(std::string_view line)
-{
-    std::vector<std::string_view> fields;
-    std::size_t begin = 0;
-    while (true) {
-        const std::size_t comma = line.find(',', begin);
-        if (comma == std::string_view::npos) {
-            fields.push_back(line.substr(begin));
-            return fields;
-        }
-        fields.push_back(line.substr(begin, comma - begin));
-        begin = comma + 1;
-    }
-}
-
-bool readInt(std::string_view text, int& value)
-{
-    std::int32_t parsed = 0;
-    if (!parseInt(text, parsed)) {
-        return false;
-    }
-    value = parsed;
-    return true;
-}
-
-} // namespace
 
 void Award::setAward(int kind, int id)
 {
@@ -71,10 +42,10 @@ std::string Award::output() const
 
 bool Award::load(std::string_view line)
 {
-    const std::vector<std::string_view> fields = splitFields(line);
+    const std::vector<std::string_view> fields = split(line, ',');
     int kind = 0;
     int id = 0;
-    if (fields.size() < 4 || !readInt(fields[0], kind) || !readInt(fields[1], id)) {
+    if (fields.size() < 4 || !parseInt(fields[0], kind) || !parseInt(fields[1], id)) {
         return false;
     }
     // The id indexes the kind's name table wherever the award is shown.
@@ -88,18 +59,18 @@ bool Award::load(std::string_view line)
     bool ok = false;
     switch (kind) {
     case LEAGUE_YEARLY:
-        ok = readInt(fields[3], readSeason);
+        ok = parseInt(fields[3], readSeason);
         break;
     case CONF_YEARLY:
         readConference = fields[3];
-        ok = fields.size() >= 5 && readInt(fields[4], readSeason);
+        ok = fields.size() >= 5 && parseInt(fields[4], readSeason);
         break;
     case LEAGUE_WEEKLY:
-        ok = fields.size() >= 5 && readInt(fields[3], readWeek) && readInt(fields[4], readSeason);
+        ok = fields.size() >= 5 && parseInt(fields[3], readWeek) && parseInt(fields[4], readSeason);
         break;
     case CONF_WEEKLY:
         readConference = fields[3];
-        ok = fields.size() >= 6 && readInt(fields[4], readWeek) && readInt(fields[5], readSeason);
+        ok = fields.size() >= 6 && parseInt(fields[4], readWeek) && parseInt(fields[5], readSeason);
         break;
     default:
         break;

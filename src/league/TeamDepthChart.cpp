@@ -10,6 +10,7 @@
 
 #include "core/GameInfo.h"
 #include "core/Rand.h"
+#include "core/Split.h"
 #include "core/Trim.h"
 #include "league/Player.h"
 #include "league/RosterRequirements.h"
@@ -134,22 +135,6 @@ Chart rosterOnly(const Team& team, const std::vector<std::string_view>& uids)
         }
     }
     return chart;
-}
-
-// `text` split at every `separator`, empty pieces kept.
-std::vector<std::string_view> split(std::string_view text, char separator)
-{
-    std::vector<std::string_view> parts;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t end = text.find(separator, start);
-        if (end == std::string_view::npos) {
-            parts.push_back(text.substr(start));
-            return parts;
-        }
-        parts.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
 }
 
 bool redshirting(const Player* player)

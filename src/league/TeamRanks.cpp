@@ -27,30 +27,6 @@ constexpr std::array<std::array<float, 5>, 10> kPrestigeChange = {{
 
 constexpr float kPrestigeCap = 99.0f;
 
-// Column of the prestige's letter. Prestige is truncated to a whole rating first; a value
-// outside 0..100 (possible from a hand-edited save) keeps its letter, F below and A above.
-std::size_t letterColumn(float prestige)
-{
-    int whole = 0;
-    if (prestige >= 100.0f) {
-        whole = 100;
-    } else if (prestige > 0.0f) {
-        whole = static_cast<int>(prestige);
-    }
-    switch (Grade::getLetterGrade(whole).front()) {
-    case 'A':
-        return 0;
-    case 'B':
-        return 1;
-    case 'C':
-        return 2;
-    case 'D':
-        return 3;
-    default:
-        return 4;
-    }
-}
-
 // Best overall first; equal overalls in no particular order.
 void sortByOverall(std::vector<Team*>& teams)
 {
@@ -74,7 +50,8 @@ void Team::setElo(int elo)
 void Team::updatePrestige(int reason)
 {
     if (reason >= 0 && reason < static_cast<int>(kPrestigeChange.size())) {
-        programPrestige += kPrestigeChange[static_cast<std::size_t>(reason)][letterColumn(programPrestige)];
+        const auto letter = static_cast<std::size_t>(Grade::letterBand(programPrestige));
+        programPrestige += kPrestigeChange[static_cast<std::size_t>(reason)][letter];
     }
     if (programPrestige >= kPrestigeCap) {
         programPrestige = kPrestigeCap;

@@ -1,6 +1,7 @@
 #include "season/OffseasonManager.h"
 
 #include "core/Numbers.h"
+#include "core/Split.h"
 #include "league/Coach.h"
 #include "league/Player.h"
 #include "league/Team.h"
@@ -34,32 +35,6 @@ constexpr std::size_t kCoachChangeFields = 5; // coach, type, old team, new team
 constexpr int kLowestCategory = -1;
 constexpr int kHighestCategory = 16;
 
-// `text` cut at every `separator`, empty parts kept ("a..b" gives "a", "", "b").
-std::vector<std::string_view> split(std::string_view text, char separator)
-{
-    std::vector<std::string_view> parts;
-    std::size_t begin = 0;
-    while (true) {
-        const std::size_t end = text.find(separator, begin);
-        if (end == std::string_view::npos) {
-            parts.push_back(text.substr(begin));
-            return parts;
-        }
-        parts.push_back(text.substr(begin, end - begin));
-        begin = end + 1;
-    }
-}
-
-bool readInt(std::string_view text, int& value)
-{
-    std::int32_t parsed = 0;
-    if (!parseInt(text, parsed)) {
-        return false;
-    }
-    value = parsed;
-    return true;
-}
-
 // "0_1|1_0|...|16_-2" into records; "" is an empty list. False for a pair without its "_",
 // a number that is not an integer or a category outside -1..16.
 bool readStats(std::string_view text, std::vector<StatProgression>& stats)
@@ -71,8 +46,8 @@ bool readStats(std::string_view text, std::vector<StatProgression>& stats)
         const std::size_t cut = pair.find('_');
         int category = 0;
         int change = 0;
-        if (cut == std::string_view::npos || !readInt(pair.substr(0, cut), category) ||
-            !readInt(pair.substr(cut + 1), change) || category < kLowestCategory ||
+        if (cut == std::string_view::npos || !parseInt(pair.substr(0, cut), category) ||
+            !parseInt(pair.substr(cut + 1), change) || category < kLowestCategory ||
             category > kHighestCategory) {
             return false;
         }
@@ -262,7 +237,7 @@ bool OffseasonManager::loadOffseason(const std::vector<std::string>& lines)
         const std::vector<std::string_view> fields = split(cell, '.');
         JobOffer offer;
         // An offer of no seasons could never give the user's coach a contract.
-        if (fields.size() < kJobOfferFields || !readInt(fields[1], offer.length) || offer.length < 1) {
+        if (fields.size() < kJobOfferFields || !parseInt(fields[1], offer.length) || offer.length < 1) {
             return false;
         }
         offer.team = std::string(fields[0]);
@@ -274,8 +249,8 @@ bool OffseasonManager::loadOffseason(const std::vector<std::string>& lines)
     for (const std::string_view cell : cellsOf(7)) {
         const std::vector<std::string_view> fields = split(cell, '.');
         CoachChange change;
-        if (fields.size() < kCoachChangeFields || !readInt(fields[1], change.type) ||
-            !readInt(fields[4], change.done) || change.type < CoachChange::Retired ||
+        if (fields.size() < kCoachChangeFields || !parseInt(fields[1], change.type) ||
+            !parseInt(fields[4], change.done) || change.type < CoachChange::Retired ||
             change.type > CoachChange::Stayed || change.done < 0 || change.done > 1) {
             return false;
         }

@@ -274,6 +274,16 @@ public:
     // game, 8/9 national title). The amount depends on the prestige's letter; the result is
     // capped at 99 with no floor. Any other reason only applies the cap.
     void updatePrestige(int reason);
+
+    // Season records and standings
+    // This season's games (GameInfo::season) among `matchups`, by week; unknown uids are
+    // skipped. The pointers are good until the schedule next changes. (Matchup is
+    // league/Matchup.h.)
+    std::vector<class Matchup*> getMatchups(GameManager& gm) const;
+    // Recomputes seasonRecord, conferenceRecord and the four point totals from this
+    // season's played games (a score above 0); a tie counts as a loss for both teams, and
+    // only Division and Conference games count in the conference record.
+    void updateRecord(GameManager& gm);
 };
 
 // Every team of the loaded dynasty, by uid and by abbreviation.
@@ -375,6 +385,10 @@ public:
     // A class year 0..3 for the player at depth `position` of `totalPosition`: the deeper,
     // the younger. A totalPosition of 0 or less counts as the deepest place.
     static int getPlayerYear(int position, int totalPosition);
+
+    // Season records and standings
+    // updateRecord of every team, in registry order.
+    void updateStandings();
 
 protected:
     void start() override;

@@ -12,6 +12,7 @@
 #include "league/State.h"
 #include "league/Team.h"
 #include "platform/Log.h"
+#include "season/HeadlessGame.h"
 #include "support/TestGame.h"
 
 #include <gtest/gtest.h>
@@ -749,25 +750,26 @@ TEST_F(Departures, TalkingPlayersIntoStaying)
 // A whole league through graduation, the draft and transfers
 // ---------------------------------------------------------------------------------------
 
-TEST_F(Departures, SeededLeagueLosesItsSeniorsDrafteesAndTransfers)
+// A season of statistics for every player: the better, the more touchdowns (none below 56).
+void playASeason(GameManager& gm)
 {
-    const char* const conferences[] = {"ACC", "ACC", "ACC", "ACC", "BIG", "BIG", "BIG", "BIG", "LOW", "LOW"};
-    for (std::size_t i = 0; i < std::size(conferences); ++i) {
-        Team& team = addTeam("T" + formatInt(static_cast<std::int64_t>(i)), conferences[i]);
-        team.initialOffenseOverall = 70 + static_cast<int>(i) * 3;
-        team.initialDefenseOverall = 70 + static_cast<int>(i) * 2;
-        team.initialSTOverall = 75;
+    for (const auto& [uid, player] : gm.playerManager->allPlayers) {
+        std::unique_ptr<PlayerStat>& line = gm.statManager->seasonStats[uid];
+        line = std::make_unique<PlayerStat>();
+        line->playerID = uid;
+        line->type = "Season";
+        line->rushing.emplace();
+        line->rushing->td = std::max(0, player->overall - 55);
     }
-    Rand::seed(2019);
-    gm.teamManager->fillInRosters(true);
-    // A season of statistics: every starter-quality player scored.
-    for (const auto& entry : gm.playerManager->allPlayers) {
-        const Player& p = *entry.second;
-        if (p.overall >= 60) {
-            touchdowns(p, p.overall - 55);
-        }
-    }
+}
 
+// Draws the three lists, checks them and every team's leaving screen, moves the transfers
+// and deletes the rest; then no senior who is not redshirting is left on a roster, and
+// every transfer stands on another league team's roster wearing a number free there.
+void expectSoundDepartures(GameManager& gm)
+{
+    OffseasonManager& offseason = *gm.offseasonManager;
+    const PlayerManager& players = *gm.playerManager;
     offseason.getGraduatingPlayers();
     offseason.getDraftPlayers();
     offseason.getTransferPlayers();
@@ -784,12 +786,15 @@ TEST_F(Departures, SeededLeagueLosesItsSeniorsDrafteesAndTransfers)
     }
 
     // The players-leaving screen of every team: transfers, then draftees, then graduates.
+    std::size_t listed = 0;
     for (const auto& [uid, team] : gm.teamManager->allTeams) {
         const std::vector<Leaving> leaving = offseason.getPlayersLeaving(uid);
+        listed += leaving.size();
         EXPECT_TRUE(std::is_sorted(leaving.begin(), leaving.end(),
                                    [](const Leaving& a, const Leaving& b) { return a.type > b.type; }))
             << uid;
     }
+    EXPECT_EQ(listed, seen.size());
 
     struct Move {
         std::string player;
@@ -797,14 +802,14 @@ TEST_F(Departures, SeededLeagueLosesItsSeniorsDrafteesAndTransfers)
     };
     std::vector<Move> moves;
     for (const std::string& uid : offseason.transferingOutPlayers) {
-        moves.push_back({uid, player(uid)->teamID});
+        moves.push_back({uid, players.getPlayer(uid)->teamID});
     }
     offseason.moveTransfers();
     offseason.playersLeaving();
 
     for (const auto& [uid, team] : gm.teamManager->allTeams) {
         for (const std::string& rostered : team->roster) {
-            const Player* p = player(rostered);
+            const Player* p = players.getPlayer(rostered);
             ASSERT_NE(p, nullptr);
             EXPECT_FALSE(p->year == 3 && p->redshirt != 2) << rostered << " should have graduated";
         }
@@ -812,21 +817,49 @@ TEST_F(Departures, SeededLeagueLosesItsSeniorsDrafteesAndTransfers)
     ASSERT_EQ(offseason.transferingInPlayers.size(), moves.size());
     for (std::size_t i = 0; i < moves.size(); ++i) {
         SCOPED_TRACE(moves[i].player);
-        const Player* transfer = player(moves[i].player);
+        const Player* transfer = players.getPlayer(moves[i].player);
         ASSERT_NE(transfer, nullptr);
-        const Team* now = team(transfer->teamID);
+        const Team* now = gm.teamManager->getTeamByID(transfer->teamID);
         ASSERT_NE(now, nullptr);
         EXPECT_NE(now->uid, moves[i].from);
-        EXPECT_NE(now->conference, "LOW");
+        EXPECT_FALSE(gm.conferenceManager->getConference(now->conference)->fcs);
         EXPECT_EQ(std::count(now->roster.begin(), now->roster.end(), transfer->uid), 1);
         EXPECT_EQ(offseason.transferingInPlayers[i].oldTeamID, moves[i].from);
         EXPECT_EQ(offseason.transferingInPlayers[i].newTeamID, now->uid);
         for (const std::string& mate : now->roster) {
             if (mate != transfer->uid) {
-                EXPECT_NE(player(mate)->number, transfer->number) << "shares his number with " << mate;
+                EXPECT_NE(players.getPlayer(mate)->number, transfer->number) << "shares his number with " << mate;
             }
         }
     }
+}
+
+TEST_F(Departures, SeededLeagueLosesItsSeniorsDrafteesAndTransfers)
+{
+    const char* const conferences[] = {"ACC", "ACC", "ACC", "ACC", "BIG", "BIG", "BIG", "BIG", "LOW", "LOW"};
+    for (std::size_t i = 0; i < std::size(conferences); ++i) {
+        Team& team = addTeam("T" + formatInt(static_cast<std::int64_t>(i)), conferences[i]);
+        team.initialOffenseOverall = 70 + static_cast<int>(i) * 3;
+        team.initialDefenseOverall = 70 + static_cast<int>(i) * 2;
+        team.initialSTOverall = 75;
+    }
+    Rand::seed(2019);
+    gm.teamManager->fillInRosters(true);
+    playASeason(gm);
+
+    expectSoundDepartures(gm);
+}
+
+TEST(DefaultLeagueDepartures, TheShippedLeagueLosesItsSeniorsDrafteesAndTransfers)
+{
+    HeadlessGame game;
+    ASSERT_TRUE(game.ready());
+    ASSERT_TRUE(game.loadDefaultLeague());
+    GameManager& gm = game.gm();
+    Rand::seed(2019);
+    playASeason(gm);
+
+    expectSoundDepartures(gm);
 }
 
 } // namespace

@@ -12,6 +12,8 @@
 #include "league/State.h"
 #include "league/Team.h"
 #include "platform/Log.h"
+#include "season/HeadlessGame.h"
+#include "season/LeagueChecks.h"
 #include "support/TestGame.h"
 
 #include <gtest/gtest.h>
@@ -409,33 +411,33 @@ TEST_F(WalkOns, NoPositionTwoOverTheMinimumStopsTheCuts)
 // A whole league after its departures
 // ---------------------------------------------------------------------------------------
 
-TEST_F(WalkOns, SeededLeagueEndsTheOffseasonWithSixtyOnEveryRoster)
+// A season of statistics for every player (the better, the more touchdowns), then the
+// departures of week -4, so that the rosters come to the walk-ons short.
+void playASeasonAndLeave(GameManager& gm)
 {
-    const char* const conferences[] = {"ACC", "ACC", "ACC", "BIG", "BIG", "BIG", "LOW", "LOW"};
-    for (std::size_t i = 0; i < std::size(conferences); ++i) {
-        Team& team = addTeam("T" + formatInt(static_cast<std::int64_t>(i)), conferences[i]);
-        team.initialOffenseOverall = 72 + static_cast<int>(i) * 3;
-        team.initialDefenseOverall = 72 + static_cast<int>(i) * 2;
-    }
-    Rand::seed(2020);
-    gm.teamManager->fillInRosters(true);
-    for (const auto& entry : gm.playerManager->allPlayers) {
-        std::unique_ptr<PlayerStat>& line = gm.statManager->seasonStats[entry.first];
+    for (const auto& [uid, player] : gm.playerManager->allPlayers) {
+        std::unique_ptr<PlayerStat>& line = gm.statManager->seasonStats[uid];
         line = std::make_unique<PlayerStat>();
-        line->playerID = entry.first;
+        line->playerID = uid;
         line->type = "Season";
         line->rushing.emplace();
-        line->rushing->td = std::max(0, entry.second->overall - 55);
+        line->rushing->td = std::max(0, player->overall - 55);
     }
+    OffseasonManager& offseason = *gm.offseasonManager;
     offseason.getGraduatingPlayers();
     offseason.getDraftPlayers();
     offseason.getTransferPlayers();
     offseason.moveTransfers();
     offseason.playersLeaving();
-    // One roster the departures left above the maximum.
-    Team& crowded = teamOf("T8", with(minimums(), {{Pos::OL, 14}, {Pos::DL, 12}, {Pos::LB, 11}}));
-    ASSERT_EQ(crowded.roster.size(), 61u);
+}
 
+// Walk-ons and cuts over the whole league: first exactly the missing players of every
+// team, in count order, then extras up to 60, all freshmen without a redshirt; after the
+// cuts every roster holds 60 and meets every minimum.
+void expectSixtyOnEveryRoster(GameManager& gm)
+{
+    OffseasonManager& offseason = *gm.offseasonManager;
+    const PlayerManager& players = *gm.playerManager;
     struct Before {
         std::size_t size;
         std::vector<Pos> missing; // one entry per missing player, in count order
@@ -460,10 +462,10 @@ TEST_F(WalkOns, SeededLeagueEndsTheOffseasonWithSixtyOnEveryRoster)
         const std::size_t expected = std::max<std::size_t>(60, b.size + b.missing.size());
         ASSERT_EQ(team->roster.size(), expected);
         for (std::size_t i = 0; i < b.missing.size(); ++i) {
-            EXPECT_EQ(player(team->roster[b.size + i])->position, b.missing[i]);
+            EXPECT_EQ(players.getPlayer(team->roster[b.size + i])->position, b.missing[i]);
         }
         for (std::size_t i = b.size; i < team->roster.size(); ++i) {
-            const Player& walkOn = *player(team->roster[i]);
+            const Player& walkOn = *players.getPlayer(team->roster[i]);
             EXPECT_EQ(walkOn.year, 0);
             EXPECT_EQ(walkOn.redshirt, 0);
             ++walkOns;
@@ -487,6 +489,43 @@ TEST_F(WalkOns, SeededLeagueEndsTheOffseasonWithSixtyOnEveryRoster)
             EXPECT_LE(need, 0) << uid << " " << PlayerHelper::positionString(position);
         }
     }
+}
+
+TEST_F(WalkOns, SeededLeagueEndsTheOffseasonWithSixtyOnEveryRoster)
+{
+    const char* const conferences[] = {"ACC", "ACC", "ACC", "BIG", "BIG", "BIG", "LOW", "LOW"};
+    for (std::size_t i = 0; i < std::size(conferences); ++i) {
+        Team& team = addTeam("T" + formatInt(static_cast<std::int64_t>(i)), conferences[i]);
+        team.initialOffenseOverall = 72 + static_cast<int>(i) * 3;
+        team.initialDefenseOverall = 72 + static_cast<int>(i) * 2;
+    }
+    Rand::seed(2020);
+    gm.teamManager->fillInRosters(true);
+    playASeasonAndLeave(gm);
+    // One roster the departures left above the maximum.
+    Team& crowded = teamOf("T8", with(minimums(), {{Pos::OL, 14}, {Pos::DL, 12}, {Pos::LB, 11}}));
+    ASSERT_EQ(crowded.roster.size(), 61u);
+
+    expectSixtyOnEveryRoster(gm);
+}
+
+TEST(DefaultLeagueWalkOns, TheShippedLeagueEndsTheOffseasonSound)
+{
+    HeadlessGame game;
+    ASSERT_TRUE(game.ready());
+    ASSERT_TRUE(game.loadDefaultLeague());
+    GameManager& gm = game.gm();
+    Rand::seed(2020);
+    playASeasonAndLeave(gm);
+    // The first team signs linemen up to 61.
+    Team& crowded = *gm.teamManager->allTeams.begin()->second;
+    std::vector<int> numbers;
+    while (crowded.roster.size() < 61) {
+        gm.offseasonManager->createPlayer(Pos::OL, crowded, numbers);
+    }
+
+    expectSixtyOnEveryRoster(gm);
+    EXPECT_EQ(checkLeague(gm), std::vector<std::string>{});
 }
 
 } // namespace

@@ -13,9 +13,12 @@
 // [SECTION] lists       the eight saved lists and the fired flag
 // [SECTION] file        clear, output, loadOffseason (OffseasonManager.cpp)
 // [SECTION] coaching    week-17 decisions, hirings, offers (CoachingChanges.cpp)
+// [SECTION] departures  graduation, draft, transfers, the leaving screen (Departures.cpp)
+// [SECTION] walk-ons    walk-ons and roster cuts (RosterCuts.cpp)
 
 #include "core/GameManager.h"
 #include "core/Helper.h"
+#include "league/Player.h"
 #include "league/Progression.h"
 
 #include <string>
@@ -149,6 +152,66 @@ public:
     // contract ran out, until he accepts an offer. Show noContractMessage when false.
     // Ask at week 17, after setCoachChanges.
     bool canStartOffseason(GameManager& gm) const;
+
+    // ---- Graduation, draft and transfers -----------------------------------------------
+    //
+    // Week -5 draws the three leaving lists in this order (each later list leaves out the
+    // players of the earlier ones); week -4 runs moveTransfers, then playersLeaving; week -3
+    // clearTransfers. Entries whose player (or team) is gone by then are skipped.
+
+    // Every rostered senior who is not redshirting this season, team by team.
+    void getGraduatingPlayers();
+    // Early entrants: the best 150 juniors, seniors and redshirt sophomores by season award
+    // score (above 0) each roll their position's chance, falling with their rank. Reads the
+    // season statistics; the graduating list must be drawn first.
+    void getDraftPlayers();
+    // Backups deep on their position's chart may leave: per team the best two to four of
+    // the candidates, listed from the k-th best up to the best. Reads the depth charts as
+    // they stand: rebuild them after roster changes. Draw graduates and draftees first.
+    void getTransferPlayers();
+    // Week -4: every transfer leaves his team for another team of the league conferences
+    // (never his old one), gets a jersey number free there and is recorded in
+    // transferingInPlayers. A transfer without a team, or with no other league team to go
+    // to, stays where he is and is not recorded.
+    void moveTransfers();
+    // Week -4, after moveTransfers: deletes the draftees, then the graduates, empties the
+    // four leaving lists and rebuilds every team's charts.
+    void playersLeaving();
+    // Week -3: empties transferingInPlayers.
+    void clearTransfers();
+    // The transfers who joined `teamID`, best overall first (ties in no defined order);
+    // records whose player is gone are left out.
+    std::vector<Transfer> getTransfers(const std::string& teamID) const;
+    // The players of `teamID` on the three lists: transfers first, then draftees, then
+    // graduates, each group best overall first. Empty for an unknown team.
+    std::vector<PlayerLeaving> getPlayersLeaving(const std::string& teamID) const;
+    // True when the user already tried to keep him.
+    bool talkedTo(const Player& player) const;
+    // Records a failed attempt to keep him (repeats are not checked).
+    void updateTalkedTo(const Player& player);
+    // He stays: off the draft list, or else off the transfer list (first occurrence only).
+    // A graduate cannot be kept: the graduating list is never changed here.
+    void removePlayer(const Player& player);
+
+    // ---- Walk-ons and roster cuts --------------------------------------------------------
+    //
+    // Week 0, in this order: addWalkons, then cutPlayers. Afterwards every roster holds
+    // RosterRequirements::max players (unless a roster is over it with players outside the
+    // eleven positions).
+
+    // The walk-on pass; the same as fillNeeds.
+    void addWalkons();
+    // Every team gets freshman walk-ons for each position below its minimum, then more at
+    // randomly favoured positions up to the roster maximum; charts and overalls rebuilt.
+    void fillNeeds();
+    // One freshman walk-on (no redshirt, rated around 40) at `position` for `team`, with a
+    // jersey number not in `numbers`, which gains it; returns the number (0 when no free
+    // number was found). Charts are not rebuilt.
+    int createPlayer(Player::Position position, Team& team, std::vector<int>& numbers);
+    // Cuts every roster above the maximum back to it, one player per pass, from the bottom
+    // of the charts of positions at least two above their minimum; charts and overalls
+    // rebuilt. The cut players are deleted.
+    void cutPlayers();
 
 protected:
     void start() override;

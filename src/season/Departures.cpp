@@ -284,14 +284,10 @@ void OffseasonManager::playersLeaving()
     }
     GameManager& gm = *gameManager;
     PlayerManager& players = *gm.playerManager;
-    for (const std::vector<std::string>* list : {&draftPlayers, &graduatingPlayers}) {
-        for (const std::string& uid : *list) {
-            // A repeated or already deleted uid finds nobody.
-            if (Player* player = players.getPlayer(uid)) {
-                players.removePlayer(*player);
-            }
-        }
-    }
+    // A repeated or already deleted uid finds nobody.
+    std::vector<std::string> leaving = draftPlayers;
+    leaving.insert(leaving.end(), graduatingPlayers.begin(), graduatingPlayers.end());
+    players.removePlayers(leaving);
     graduatingPlayers.clear();
     draftPlayers.clear();
     transferingOutPlayers.clear();

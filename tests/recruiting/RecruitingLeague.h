@@ -155,6 +155,59 @@ protected:
         }
     }
 
+    // The recruiting calendar, called the way the season start, the hub, the weekly pipeline
+    // and the offseason steps call it.
+
+    // Season start (week 0): boards reset, a new class, the week's minutes.
+    void startSeason()
+    {
+        setWeek(0);
+        recruiting().resetScouting();
+        recruiting().createClass();
+        for (const auto& [uid, side] : recruiting().teams) {
+            side->weeklyReset();
+        }
+    }
+    // The hub's start-season step: a recruiting week in week 0, then week 1.
+    void startSeasonStep()
+    {
+        recruiting().weeklyUpdate();
+        setWeek(1);
+    }
+    // One regular-season week W: recruiting before the games, then the games, then the new
+    // week's visits of W and commitments.
+    void simulateWeek()
+    {
+        const int week = gm.gameInfo->week;
+        recruiting().weeklyUpdate();
+        playWeek(week);
+        setWeek(week + 1);
+        recruiting().clearCallLogWeek();
+        if (week >= 1 && week <= 13) {
+            recruiting().completeVisits(week);
+        }
+        recruiting().recruitSigning();
+    }
+    // Week 17 to -5.
+    void startOffseason()
+    {
+        setWeek(-5);
+        recruiting().weeklyUpdate();
+        recruiting().recruitSigning();
+    }
+    // One offseason step: -5 to -4 recruits and signs, -4 to -3 ends recruiting.
+    void simulateOffseason()
+    {
+        setWeek(gm.gameInfo->week + 1);
+        recruiting().clearCallLogWeek();
+        if (gm.gameInfo->week == -4) {
+            recruiting().weeklyUpdate();
+            recruiting().recruitSigning();
+        } else if (gm.gameInfo->week == -3) {
+            recruiting().recruitingOver();
+        }
+    }
+
     void setWeek(int week) { gm.gameInfo->week = week; }
     // Makes the team the user's.
     void makeUsers(const std::string& teamID) { gm.gameInfo->teamID = teamID; }

@@ -31,7 +31,7 @@ class RecruitingLeague : public testing::Test {
 protected:
     using Pos = Player::Position;
 
-    RecruitingLeague()
+    explicit RecruitingLeague(TestGame::Scenes scenes = TestGame::Scenes::Shipped) : game(scenes)
     {
         gm.defaultManager->defaultStatesB =
             std::string("Austin,TX\nDallas,TX\nColumbus,OH\nMiami,FL\nTulsa,OK\nShreveport,LA\n");

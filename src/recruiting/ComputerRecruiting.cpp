@@ -129,7 +129,12 @@ void RecruitingManager::cpuRecruiting(Team& team)
         int place; // this team's place in his top ten, 20 outside
     };
     std::vector<Candidate> candidates;
-    if (board.timeRemaining >= 0) {
+    // A full board walks no candidate; the rolls are still drawn, so the draws stay the same.
+    if (board.timeRemaining >= 0 && freePlaces <= 0) {
+        for (const auto& [uid, recruitPtr] : recruits) {
+            starRoll(recruitPtr->stars, prestige);
+        }
+    } else if (board.timeRemaining >= 0) {
         candidates.reserve(recruits.size() / 4);
         for (const auto& [uid, recruitPtr] : recruits) {
             Recruit& recruit = *recruitPtr;
@@ -143,25 +148,34 @@ void RecruitingManager::cpuRecruiting(Team& team)
                 continue;
             }
             const int place = recruit.getInterest(team.uid);
-            if ((!rolled && place == -1) || board.targeted(uid)) {
+            if (!rolled && place == -1) {
                 continue;
             }
+            // Prospects already on the board are left out below, among the best few only.
             candidates.push_back({&recruit, recruit.stars + (place != -1 ? 2 : 0), place == -1 ? 20 : place});
         }
     }
 
-    // 5-7: best candidates first, needed positions before the others.
-    std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
-        if (a.key != b.key) {
-            return a.key > b.key;
-        }
-        return a.place < b.place;
-    });
-    const std::size_t walked = std::min(candidates.size(), static_cast<std::size_t>(std::max(freePlaces, 0)));
+    // 5-7: best candidates first, needed positions before the others. Only the first
+    // free-places many that are not on the board yet are walked, so only the first free
+    // places plus the board's size need sorting.
+    const std::size_t free = static_cast<std::size_t>(std::max(freePlaces, 0));
+    const std::size_t ranked = std::min(candidates.size(), free + board.targetBoard.size());
+    std::partial_sort(candidates.begin(), candidates.begin() + static_cast<std::ptrdiff_t>(ranked), candidates.end(),
+                      [](const Candidate& a, const Candidate& b) {
+                          if (a.key != b.key) {
+                              return a.key > b.key;
+                          }
+                          return a.place < b.place;
+                      });
     std::vector<const std::string*> needed;
     std::vector<const std::string*> others;
-    for (std::size_t k = 0; k < walked; ++k) {
+    for (std::size_t k = 0, walked = 0; k < ranked && walked < free; ++k) {
         const std::string& uid = candidates[k].recruit->playerID;
+        if (board.targeted(uid)) {
+            continue;
+        }
+        ++walked;
         (firstNeeds.apply(positionOf(uid)) ? needed : others).push_back(&uid);
     }
     std::size_t nextNeeded = 0;

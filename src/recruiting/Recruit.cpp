@@ -34,6 +34,7 @@ void Recruit::initialize()
     scholarships.clear();
     visits.clear();
     top10.clear();
+    leaderPoints_ = 0;
     interests.reserve(topics.size());
     for (int topic = 0; topic < static_cast<int>(topics.size()); ++topic) {
         interests.emplace_back(topic, Rand::rand(0, 5));
@@ -121,21 +122,17 @@ void Recruit::updateTop10()
     for (std::size_t k = 0; k < count; ++k) {
         top10.push_back(order[k]->uid);
     }
+    leaderPoints_ = count > 0 ? order.front()->points : 0;
 }
 
 int Recruit::getInterest(const std::string& teamID) const
 {
     for (std::size_t k = 0; k < top10.size(); ++k) {
-        if (top10[k] == teamID) {
+        if (sameUid(top10[k], teamID)) {
             return static_cast<int>(k) + 1;
         }
     }
     return -1;
-}
-
-int Recruit::leaderPoints() const
-{
-    return top10.empty() ? 0 : pointsOf(top10.front());
 }
 
 int Recruit::pointsOf(const std::string& teamID) const

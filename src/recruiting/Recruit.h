@@ -86,6 +86,13 @@ public:
     bool load(std::string_view item);
 };
 
+// Uid equality for the hot loops of computer recruiting: most uids differ in their first
+// letter, which is tested before the full comparison.
+inline bool sameUid(const std::string& a, const std::string& b)
+{
+    return a.size() == b.size() && (a.empty() || (a.front() == b.front() && a == b));
+}
+
 class Recruit {
 public:
     // The seven recruiting topics by index (the `category` of every topic in recruiting).
@@ -139,8 +146,9 @@ public:
     void updateTop10();
     // The team's 1-based place in top10 (1 leads); -1 outside it.
     int getInterest(const std::string& teamID) const;
-    // The points of the leading team; 0 when no team has points.
-    int leaderPoints() const;
+    // The points of top10's first team as of the last rebuild (points change only through
+    // addRecruitPoints and removePoints, which rebuild); 0 when top10 is empty.
+    int leaderPoints() const { return leaderPoints_; }
     // The team's points with him; 0 without an entry.
     int pointsOf(const std::string& teamID) const;
 
@@ -185,6 +193,10 @@ public:
     // Replaces visits with the items of "uid.week|uid.week"; false for a bad item or two
     // visits in one week.
     bool loadVisits(std::string_view field);
+
+private:
+    // Read for every prospect by every computer team each week, so kept with top10.
+    int leaderPoints_ = 0;
 };
 
 } // namespace gd

@@ -171,7 +171,8 @@ void TeamRecruiting::reset(const GameManager& gm, const Team& team)
 
 bool TeamRecruiting::targeted(const std::string& playerID) const
 {
-    return std::find(targetBoard.begin(), targetBoard.end(), playerID) != targetBoard.end();
+    return std::any_of(targetBoard.begin(), targetBoard.end(),
+                       [&playerID](const std::string& uid) { return sameUid(uid, playerID); });
 }
 
 bool TeamRecruiting::addTarget(const std::string& playerID)

@@ -79,7 +79,8 @@ void RecruitingManager::cpuRecruiting()
 {
     GameManager& gm = *gameManager;
     std::vector<Team*> order = gm.teamManager->getTeams(gm.teamManager->getNonFCS());
-    std::sort(order.begin(), order.end(), [](const Team* a, const Team* b) { return a->nationalRank < b->nationalRank; });
+    std::sort(order.begin(), order.end(),
+              [](const Team* a, const Team* b) { return a->nationalRank < b->nationalRank; });
     for (Team* team : order) {
         const TeamRecruiting* board = getRecruiting(team->uid);
         if (team->uid == gm.gameInfo->teamID || !board ||
@@ -110,8 +111,8 @@ void RecruitingManager::cpuRecruiting(Team& team)
     // 1-3: free places counted before pruning; targets far behind their leader go.
     const int freePlaces = TeamRecruiting::MAX_TARGETS - static_cast<int>(board.targetBoard.size());
     NeedCounters firstNeeds(gm, team);
-    const std::vector<std::string> board0 = board.targetBoard;
-    for (auto it = board0.rbegin(); it != board0.rend(); ++it) {
+    const std::vector<std::string> before = board.targetBoard;
+    for (auto it = before.rbegin(); it != before.rend(); ++it) {
         const Recruit* recruit = getPlayer(*it);
         const int own = recruit ? recruit->pointsOf(team.uid) : 0;
         const int lead = recruit ? recruit->leaderPoints() : 0;
@@ -222,8 +223,8 @@ void RecruitingManager::cpuRecruiting(Team& team)
             const bool offered = board.scholarships.contains(uid);
             const int visit = recruit->getVisitWeek(team.uid);
             const int place = recruit->getInterest(team.uid);
-            // Offers come late in the season (half the time from week 4, always from
-            // week 16 and in the offseason), never before week 4.
+            // Offers: half the time in weeks 4 to 15, always from week 16 and in the
+            // offseason weeks, never in weeks -1 to 3.
             if (place != -1 && !offered &&
                 (week >= 16 || week <= -2 || (week >= 4 && week <= 15 && Rand::rand(0, 100) <= 50))) {
                 offerScholarship(team.uid, uid);
@@ -236,7 +237,8 @@ void RecruitingManager::cpuRecruiting(Team& team)
                 }
                 const std::vector<int> weeks = TeamRecruiting::mutualWeeks(gm, homeWeeks, *recruit);
                 if (!weeks.empty()) {
-                    scheduleVisit(team.uid, uid, weeks[static_cast<std::size_t>(Rand::rand(0, static_cast<int>(weeks.size())))]);
+                    const int pick = Rand::rand(0, static_cast<int>(weeks.size()));
+                    scheduleVisit(team.uid, uid, weeks[static_cast<std::size_t>(pick)]);
                 }
             }
         }

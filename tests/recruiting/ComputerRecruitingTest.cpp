@@ -2,8 +2,15 @@
 // points, and offers and visits by the calendar.
 #include "RecruitingLeague.h"
 
+#include "core/CustomThread.h"
 #include "core/ScreenManager.h"
+#include "core/ThreadManager.h"
+#include "platform/Node.h"
+#include "platform/Text.h"
 #include "platform/TextCell.h"
+#include "support/StandInScreens.h"
+
+#include <chrono>
 
 namespace gd {
 namespace {
@@ -297,6 +304,36 @@ TEST_F(ComputerRecruitingProgressTest, TheHubHearsWhichTeamRecruitsAndThenNothin
     recruiting().cpuRecruiting();
     EXPECT_EQ(cell->version(), before + 2) << "one computer team, then the empty text";
     EXPECT_EQ(cell->get(), "");
+}
+
+TEST_F(ComputerRecruitingProgressTest, AWeekJobRecruitsWhileTheHubShowsItsProgress)
+{
+    using namespace std::chrono_literals;
+    for (int k = 0; k < 6; ++k) {
+        addTeam("MORE0" + formatInt(k), "SOU", "FL", 50.0f + static_cast<float>(k));
+    }
+    setupBoards();
+    for (int k = 0; k < 200; ++k) {
+        addProspect("Job" + formatInt(k), k % 2 ? Pos::LB : Pos::CB, "FL", 1 + k % 5);
+    }
+    test::TestHub* hub = game.screen<test::TestHub>("MainGameScreen");
+    ASSERT_NE(hub, nullptr);
+    hub->openPrompt("Wait", "");
+    RecruitingManager* manager = &recruiting();
+    bool reported = false;
+    gm.threadManager->addThread(std::make_unique<CustomThread>(
+        [manager] {
+            manager->weeklyUpdate();
+            return true;
+        },
+        [&reported](bool ok) { reported = ok; }));
+    ASSERT_TRUE(gm.threadManager->runUntilIdle(game.driver, 60s));
+    EXPECT_TRUE(reported);
+    game.driver.runFrames(1);
+    const pf::Node* status = hub->getPrompt("Wait")->find("Content/Status");
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->getComponent<pf::Text>()->text(), "");
+    EXPECT_EQ(cpuBoard().targetBoard.size(), 25u);
 }
 
 } // namespace

@@ -103,8 +103,9 @@ TEST_F(UserRecruitingTest, MinutesBeyondHalfAnHourCountHalfAndAPerfectGradeCount
     EXPECT_EQ(RecruitingManager::pitchPoints(1.0f, 80, 75, 45, 37.0f), 100); // 37 effective
     EXPECT_EQ(RecruitingManager::pitchPoints(1.0f, 80, 75, 31, 30.0f), 100); // 30 effective
     EXPECT_EQ(RecruitingManager::pitchPoints(1.0f, 80, 75, 30, 30.0f), 100);
-    EXPECT_EQ(RecruitingManager::pitchPoints(1.0f, 100, 95, 30, 60.0f), RecruitingManager::pitchPoints(1.0f, 99, 95, 30, 60.0f));
-    EXPECT_LT(RecruitingManager::pitchPoints(1.0f, 98, 95, 30, 60.0f), RecruitingManager::pitchPoints(1.0f, 99, 95, 30, 60.0f));
+    const int at99 = RecruitingManager::pitchPoints(1.0f, 99, 95, 30, 60.0f);
+    EXPECT_EQ(RecruitingManager::pitchPoints(1.0f, 100, 95, 30, 60.0f), at99);
+    EXPECT_LT(RecruitingManager::pitchPoints(1.0f, 98, 95, 30, 60.0f), at99);
 }
 
 TEST_F(UserRecruitingTest, APitchSpendsTheMinutesAndGivesBothSidesThePoints)

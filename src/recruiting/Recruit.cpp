@@ -1,0 +1,232 @@
+#include "recruiting/Recruit.h"
+
+#include "core/GameInfo.h"
+#include "core/Grade.h"
+#include "core/Rand.h"
+#include "league/Player.h"
+#include "recruiting/RecruitingManager.h"
+#include "recruiting/TeamRecruiting.h"
+
+#include <algorithm>
+
+namespace gd {
+
+Recruit::Recruit()
+{
+    initialize();
+}
+
+Recruit::Recruit(const std::string& id)
+{
+    initialize();
+    playerID = id;
+}
+
+void Recruit::initialize()
+{
+    commitWeek = -1;
+    stars = 0;
+    playerID.clear();
+    committed.clear();
+    skills.clear();
+    interests.clear();
+    recruitPoints.clear();
+    scholarships.clear();
+    visits.clear();
+    top10.clear();
+    leaderPoints_ = 0;
+    interests.reserve(topics.size());
+    for (int topic = 0; topic < static_cast<int>(topics.size()); ++topic) {
+        interests.emplace_back(topic, Rand::rand(0, 5));
+    }
+    // Every prospect cares a lot about at least one thing.
+    interests[static_cast<std::size_t>(Rand::rand(0, 7))].setInterest(4);
+}
+
+void Recruit::setupSkills(const Player& player)
+{
+    skills.clear();
+    std::vector<RecruitSkill> all;
+    all.reserve(Player::SKILL_COUNT);
+    for (const auto& [index, value] : player.getSkills()) {
+        RecruitSkill hint;
+        hint.category = index;
+        hint.actualScore = value;
+        // The band is vague by one letter: a B may show as A-B or B-C.
+        switch (Grade::getLetterGrade(value).front()) {
+        case 'A':
+            hint.range = 1;
+            break;
+        case 'B':
+            hint.range = 1 + Rand::randInt(0, 2);
+            break;
+        case 'C':
+            hint.range = 2 + Rand::randInt(0, 2);
+            break;
+        case 'D':
+            hint.range = 3 + Rand::randInt(0, 2);
+            break;
+        default:
+            hint.range = 4;
+            break;
+        }
+        all.push_back(hint);
+    }
+    std::sort(all.begin(), all.end(),
+              [](const RecruitSkill& a, const RecruitSkill& b) { return a.actualScore > b.actualScore; });
+    const std::size_t count = std::min<std::size_t>(3, all.size());
+    skills.assign(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(count));
+}
+
+void Recruit::addRecruitPoints(const std::string& teamID, int points)
+{
+    auto found = recruitPoints.find(teamID);
+    if (found == recruitPoints.end()) {
+        RecruitPoints entry;
+        entry.uid = teamID;
+        found = recruitPoints.emplace(teamID, std::move(entry)).first;
+    }
+    found.value().increasePoints(points);
+    updateTop10();
+}
+
+void Recruit::removePoints(const std::string& teamID)
+{
+    recruitPoints.erase(teamID);
+    updateTop10();
+}
+
+void Recruit::addCategory(const std::string& teamID, int category)
+{
+    auto found = recruitPoints.find(teamID);
+    if (found == recruitPoints.end()) {
+        RecruitPoints entry;
+        entry.uid = teamID;
+        found = recruitPoints.emplace(teamID, std::move(entry)).first;
+    }
+    found.value().addCategory(category);
+}
+
+void Recruit::updateTop10()
+{
+    top10.clear();
+    const auto& entries = recruitPoints.values_container();
+    std::vector<const RecruitPoints*> order;
+    order.reserve(entries.size());
+    for (const auto& entry : entries) {
+        order.push_back(&entry.second);
+    }
+    const std::size_t count = std::min<std::size_t>(10, order.size());
+    std::partial_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(count), order.end(),
+                      [](const RecruitPoints* a, const RecruitPoints* b) { return a->points > b->points; });
+    for (std::size_t k = 0; k < count; ++k) {
+        top10.push_back(order[k]->uid);
+    }
+    leaderPoints_ = count > 0 ? order.front()->points : 0;
+}
+
+int Recruit::getInterest(const std::string& teamID) const
+{
+    for (std::size_t k = 0; k < top10.size(); ++k) {
+        if (sameUid(top10[k], teamID)) {
+            return static_cast<int>(k) + 1;
+        }
+    }
+    return -1;
+}
+
+int Recruit::pointsOf(const std::string& teamID) const
+{
+    const auto found = recruitPoints.find(teamID);
+    return found == recruitPoints.end() ? 0 : found->second.points;
+}
+
+bool Recruit::offerScholarship(const std::string& teamID)
+{
+    if (!committed.empty() || scholarships.contains(teamID)) {
+        return false;
+    }
+    scholarships.insert(teamID);
+    return true;
+}
+
+bool Recruit::removeScholarship(const std::string& teamID)
+{
+    return scholarships.erase(teamID) > 0;
+}
+
+int Recruit::getVisitWeek(const std::string& teamID) const
+{
+    for (const auto& [week, visit] : visits) {
+        if (visit.uid == teamID) {
+            return week;
+        }
+    }
+    return -1;
+}
+
+namespace {
+
+// The first week a visit may still be booked for: the current one, or week 1 from the
+// offseason through week 1.
+int firstVisitWeek(const GameManager& gm)
+{
+    const int week = gm.gameInfo->week;
+    return week < 2 ? 1 : week;
+}
+
+} // namespace
+
+std::vector<int> Recruit::getOpenWeeks(const GameManager& gm) const
+{
+    std::vector<int> weeks;
+    if (static_cast<int>(visits.size()) >= MAX_VISITS) {
+        return weeks;
+    }
+    for (int week = firstVisitWeek(gm); week <= LAST_VISIT_WEEK; ++week) {
+        if (!visits.contains(week)) {
+            weeks.push_back(week);
+        }
+    }
+    return weeks;
+}
+
+bool Recruit::scheduleVisit(const std::string& teamID, int week)
+{
+    if (static_cast<int>(visits.size()) >= MAX_VISITS || visits.contains(week) || getVisitWeek(teamID) != -1) {
+        return false;
+    }
+    visits.emplace(week, Visit(teamID, week));
+    return true;
+}
+
+bool Recruit::removeVisit(const GameManager& gm, const std::string& teamID)
+{
+    const int week = getVisitWeek(teamID);
+    if (week == -1 || week < gm.gameInfo->week) {
+        return false;
+    }
+    visits.erase(week);
+    return true;
+}
+
+void Recruit::commit(GameManager& gm, const std::string& teamID)
+{
+    committed = teamID;
+    commitWeek = gm.gameInfo->week;
+    for (const auto& [uid, entry] : recruitPoints) {
+        if (uid == teamID) {
+            continue;
+        }
+        scholarships.erase(uid);
+        const int week = getVisitWeek(uid);
+        if (week != -1) {
+            visits.erase(week);
+        }
+        if (TeamRecruiting* board = gm.recruitingManager->getRecruiting(uid)) {
+            board->removeRecruit(gm, playerID);
+        }
+    }
+}
+
+} // namespace gd

@@ -1,0 +1,57 @@
+#include "recruiting/RecruitingCallLog.h"
+
+#include "core/Numbers.h"
+#include "core/StringParser.h"
+#include "recruiting/ItemSplit.h"
+
+namespace gd {
+
+void RecruitingCallLog::addCall(int category, int time)
+{
+    allocation.emplace_back(category, time);
+    totalTime += time;
+}
+
+std::string RecruitingCallLog::outputAllocation() const
+{
+    std::string text;
+    for (const CallAllocation& call : allocation) {
+        if (!text.empty()) {
+            text += '|';
+        }
+        text += formatInt(call.category) + '_' + formatInt(call.time);
+    }
+    return text;
+}
+
+std::string RecruitingCallLog::output() const
+{
+    return playerID + '.' + formatInt(week) + '.' + formatInt(totalTime) + '.' + outputAllocation();
+}
+
+bool RecruitingCallLog::load(std::string_view line)
+{
+    thread_local std::vector<StringParser::Val> values;
+    if (!StringParser::readLine(line, '.', "%s.%i.%i.%s", values) || values[0].s.empty()) {
+        return false;
+    }
+    std::vector<CallAllocation> calls;
+    const bool read = forEachItem(values[3].s, '|', [&calls](std::string_view item) {
+        thread_local std::vector<StringParser::Val> parts;
+        if (!StringParser::readLine(item, '_', "%i_%i", parts) || parts[0].i < 0 || parts[0].i > 6) {
+            return false;
+        }
+        calls.emplace_back(parts[0].i, parts[1].i);
+        return true;
+    });
+    if (!read) {
+        return false;
+    }
+    playerID = values[0].s;
+    week = values[1].i;
+    totalTime = values[2].i;
+    allocation = std::move(calls);
+    return true;
+}
+
+} // namespace gd

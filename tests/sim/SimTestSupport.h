@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -58,6 +59,7 @@ protected:
         g.scoreH = scoreHome;
         g.state = Game::State::drive;
         g.playResult = Game::PlayResult::none;
+        g.gameOver = false;
         g.overtime = quarter > 4 ? 1 : 0;
     }
 
@@ -89,6 +91,27 @@ protected:
     static int stat(const std::optional<Family>& family, Field Family::*field)
     {
         return family ? static_cast<int>((*family).*field) : 0;
+    }
+
+    // A statistic summed over the game sheets of one team's players.
+    int teamTotal(Team& team, const std::function<int(const PlayerStat&)>& of)
+    {
+        int sum = 0;
+        for (auto it = game->playerStats.begin(); it != game->playerStats.end(); ++it) {
+            const Player* player = gm.playerManager->getPlayer(it->first);
+            if (player && player->teamID == team.uid) {
+                sum += of(*it->second);
+            }
+        }
+        return sum;
+    }
+
+    // Sets one skill of every player of the team.
+    void rateAll(Team& team, int Player::*skill, int value)
+    {
+        for (Player* player : roster(team)) {
+            player->*skill = value;
+        }
     }
 
     TestGame tg;

@@ -157,6 +157,27 @@ int Grade::getRandomRange(std::string_view grade, int x)
     return randomStat(getRandomGradeRange(grade, x));
 }
 
+int Grade::letterBand(float rating)
+{
+    int whole = 0;
+    if (rating >= 100.0f)
+        whole = 100;
+    else if (rating > 0.0f)
+        whole = static_cast<int>(rating);
+    switch (getLetterGrade(whole).front()) {
+    case 'A':
+        return 0;
+    case 'B':
+        return 1;
+    case 'C':
+        return 2;
+    case 'D':
+        return 3;
+    default:
+        return 4;
+    }
+}
+
 int Grade::prestigeToStars(int prestige)
 {
     if (prestige < 66) {

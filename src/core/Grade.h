@@ -47,6 +47,10 @@ public:
 
     // Team prestige to 1..5 stars: below 66 one, 75 two, 80 three, 93 four, else five.
     static int prestigeToStars(int prestige);
+    // The letter family of a rating truncated to a whole number, as a table column: 0 for
+    // "A+"/"A"/"A-", 1 for B, 2 for C, 3 for D, 4 for "F". Values outside 0..100 (from a
+    // hand-edited file) keep the letter of the nearer end; NaN counts as 0.
+    static int letterBand(float rating);
 };
 
 // Guard for computed ratings.

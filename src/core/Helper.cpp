@@ -104,6 +104,9 @@ void Helper::openPrompt(const std::string& type, const std::string& message)
         gameManager->overlayUI->activateBlur(true);
     auto it = allPrompts.find(type);
     pf::Node* panel = it == allPrompts.end() ? nullptr : it->second.get();
+    // While a prompt is open only its own controls take input; an unknown name shows no
+    // panel, and then nothing of the screen does.
+    world().setModalNode(panel ? panel : container);
     if (!panel)
         return;
     panel->setActive(true);
@@ -128,6 +131,8 @@ void Helper::closePrompts()
     currentPrompt.clear();
     if (promptsOpen && gameManager && gameManager->overlayUI)
         gameManager->overlayUI->activateBlur(false);
+    if (promptsOpen)
+        world().setModalNode(nullptr);
     for (const auto& [name, panel] : allPrompts)
         if (pf::Node* p = panel.get())
             p->setActive(false);

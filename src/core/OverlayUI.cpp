@@ -44,6 +44,7 @@ Prompt* OverlayUI::activePrompt() const
 void OverlayUI::clearPrompts()
 {
     activateBlur(false);
+    world().setModalNode(nullptr);
     pf::Node* holder = node().child("Prompts");
     if (!holder)
         return;

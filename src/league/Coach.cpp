@@ -76,23 +76,6 @@ int wholePart(float value)
     return static_cast<int>(value);
 }
 
-// Column of the tables for a 0..100 value: the first character of its letter grade.
-std::size_t letterColumn(float value)
-{
-    switch (Grade::getLetterGrade(wholePart(value))[0]) {
-    case 'A':
-        return 0;
-    case 'B':
-        return 1;
-    case 'C':
-        return 2;
-    case 'D':
-        return 3;
-    default:
-        return 4;
-    }
-}
-
 constexpr std::string_view kSavePattern =
     "%s,%s,%s,%f,%i,%i,%i,%s,%a,%i,%i,%i,%i,%i,%i,%i,%i,%i,%i,%i,%i,%f,%f";
 constexpr std::string_view kDefaultPattern = "%s,%s,%g,%s,%i,%i,%i";
@@ -177,7 +160,7 @@ void Coach::updatePrestige(GameManager& gameManager, int reason)
     }
     const auto row = static_cast<std::size_t>(reason);
     // Both letters are taken before either value changes.
-    const std::size_t coachLetter = letterColumn(prestige);
+    const std::size_t coachLetter = static_cast<std::size_t>(Grade::letterBand(prestige));
     const Team* team = gameManager.teamManager ? gameManager.teamManager->getTeamByID(teamID) : nullptr;
 
     prestige += kPrestigeChange[row][coachLetter];
@@ -185,7 +168,8 @@ void Coach::updatePrestige(GameManager& gameManager, int reason)
         prestige = kMaxPrestige;
     }
     if (team) {
-        jobSecurity += kJobSecurityChange[row][letterColumn(team->programPrestige)];
+        const auto teamLetter = static_cast<std::size_t>(Grade::letterBand(team->programPrestige));
+        jobSecurity += kJobSecurityChange[row][teamLetter];
         if (jobSecurity > kMaxJobSecurity) {
             jobSecurity = kMaxJobSecurity;
         }

@@ -12,6 +12,8 @@
 
 namespace gd {
 
+class Team;
+
 // A conference: one or two divisions of member teams, its conference games per member,
 // championship-game and lower-division (`fcs`) flags. Independents have conferenceGames 0.
 // The member lists are rebuilt from the teams after every load; only the seven fields of
@@ -73,6 +75,52 @@ public:
     // False, changing nothing, for a line that does not match, more than two divisions, or
     // a one-division name holding "/" (it would read back as two).
     bool load(std::string_view line);
+
+    // Membership, standings and the conference schedule
+    // Adds a member under its `division`; divisionSize becomes that division's new size. A
+    // team already a member is left as it is (clearTeams before rebuilding).
+    void addTeam(const Team& team);
+    // Forgets every member; divisionSize and conferenceSize 0.
+    void clearTeams();
+    // Sets each member's confRank to its place within its division (1 = leader) by the
+    // standings order: teams without a conference game last, then conference win share and
+    // wins, division share, wins and losses, overall share, wins and losses, national rank.
+    // Needs updateRecord of the members first.
+    void rankTeams(GameManager& gm);
+    // confRank = position + 1 in list order; `tieBreakerUsed` changes nothing.
+    void assignRanks(const std::vector<Team*>& teams, bool tieBreakerUsed);
+    // Over the team's played Division games of this season: type 1 the wins, 2 the losses
+    // (a tie is a loss), any other type the win share, 0 with no such game.
+    float getDivisionRecord(GameManager& gm, const Team& team, int type) const;
+    // From the team's seasonRecord: type 2 the losses, 1 the wins, else the win share (0
+    // with no game).
+    float getOverallRecord(GameManager& gm, const Team& team, int type) const;
+    // "" when the schedule builder can handle this conference, otherwise what breaks its
+    // size rules (unequal or missing divisions, more conference games than the divisions
+    // allow, more than 13 conference weeks, divisions too small for the home-game order).
+    // Independents and lower-division conferences always fit. Needs the member lists.
+    std::string scheduleShapeError() const;
+
+    // Builds this season's conference games (none for independents and lower-division
+    // conferences): division round robins, cross-division rounds, then its own week order.
+    // A conference outside the size rules is skipped with a log line. lastWeek starts at 0.
+    // Call after MatchupManager::clearMatchups.
+    void schedule(GameManager& gm, int season);
+    // One empty home-game count per division.
+    void resetHomeGames();
+    // Counts one division home game for the team.
+    void updateHomeGame(int division, const std::string& team);
+    // The division's teams that hosted a division game, fewest home games first, cut after
+    // divisionSize / 2 and each half shuffled. Draws from Rand.
+    std::vector<std::string> sortByHomeGames(int division) const;
+    // The round robin of each division in weeks 1 to lastWeek. Like the next two steps it
+    // refuses a conference outside the size rules, with a log line.
+    void scheduleDivision(GameManager& gm, int season);
+    // The cross-division rounds after lastWeek; none for one division. Needs the round
+    // robins first (their home games order the rounds).
+    void scheduleConference(GameManager& gm, int season);
+    // Moves this season's games of weeks 1 to 13 to the conference's own random week order.
+    void shuffleWeeks(GameManager& gm, int season);
 };
 
 // Every conference, keyed by abbreviation in file order.
@@ -116,6 +164,18 @@ public:
 
     // One line per conference in registry order.
     std::vector<std::string> output() const;
+
+    // Membership, standings and the conference schedule
+    // Rebuilds every conference's member lists from the team registry, then checks each
+    // against the schedule builder's size rules. False (each such conference logged by
+    // name) when one breaks them: a load must then fail.
+    bool fillInTeams();
+    // rankTeams of every conference that plays conference games and is not lower-division.
+    void rankConferences();
+    // Conference::schedule of every conference, in registry order.
+    void schedule(int season);
+    // Logs "name: lastWeek" for every conference.
+    void scheduleDebug() const;
 
 protected:
     void start() override;

@@ -215,9 +215,12 @@ public:
     void createRandom(Player::Position position, Player& player, Grade::GradeType type);
     // Takes him off his team's roster and charts and makes him teamless; he stays registered.
     void leaveTeam(Player& player);
-    // Deletes a player: off his team, his statistics removed, unregistered. The reference
-    // dangles afterwards.
+    // Deletes a player: off his team, his awards and statistics removed, unregistered. The
+    // reference dangles afterwards.
     void removePlayer(Player& player);
+    // removePlayer for every registered player among `playerIDs` (unknown and repeated uids
+    // are skipped), in one pass over the registry: the way to delete many at once.
+    void removePlayers(const std::vector<std::string>& playerIDs);
     // Unregisters every player; team rosters are left to their own clearing.
     void clearPlayers() { allPlayers.clear(); }
     // Loads and registers lines in order; false at the first bad line (the earlier ones

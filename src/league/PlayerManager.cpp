@@ -1,7 +1,9 @@
 #include "league/Player.h"
 
 #include "core/FileManager.h"
+#include "core/OrderedMap.h"
 #include "core/Rand.h"
+#include "league/Award.h"
 #include "league/NameManager.h"
 #include "league/StatManager.h"
 #include "league/Team.h"
@@ -261,9 +263,29 @@ void PlayerManager::removePlayer(Player& player)
     TeamManager* teams = gameManager ? gameManager->teamManager : nullptr;
     if (Team* team = teams ? teams->getTeamByID(player.teamID) : nullptr)
         team->removePlayer(player);
+    if (gameManager && gameManager->awardManager)
+        gameManager->awardManager->removeAwards(uid);
     if (gameManager && gameManager->statManager)
         gameManager->statManager->removeStats(uid);
     allPlayers.erase(uid);
+}
+
+void PlayerManager::removePlayers(const std::vector<std::string>& playerIDs)
+{
+    std::unordered_set<std::string> gone;
+    TeamManager* teams = gameManager ? gameManager->teamManager : nullptr;
+    for (const std::string& uid : playerIDs) {
+        Player* player = getPlayer(uid);
+        if (!player || !gone.insert(uid).second)
+            continue;
+        if (Team* team = teams ? teams->getTeamByID(player->teamID) : nullptr)
+            team->removePlayer(*player);
+        if (gameManager && gameManager->awardManager)
+            gameManager->awardManager->removeAwards(uid);
+    }
+    if (gameManager && gameManager->statManager)
+        gameManager->statManager->removeStats(gone);
+    eraseWhere(allPlayers, [&](const std::string& uid, const auto&) { return gone.contains(uid); });
 }
 
 bool PlayerManager::loadPlayers(const std::vector<std::string>& lines, bool saveFile)

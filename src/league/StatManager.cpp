@@ -1,5 +1,7 @@
 #include "league/StatManager.h"
 
+#include "core/OrderedMap.h"
+
 namespace gd {
 
 void StatManager::start()
@@ -66,6 +68,14 @@ void StatManager::removeStats(const std::string& playerID)
     lastGameStats.erase(playerID);
     seasonStats.erase(playerID);
     careerStats.erase(playerID);
+}
+
+void StatManager::removeStats(const std::unordered_set<std::string>& playerIDs)
+{
+    const auto gone = [&](const std::string& uid, const auto&) { return playerIDs.contains(uid); };
+    eraseWhere(lastGameStats, gone);
+    eraseWhere(seasonStats, gone);
+    eraseWhere(careerStats, gone);
 }
 
 bool StatManager::loadStats(const std::vector<std::string>& lines)

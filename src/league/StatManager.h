@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace gd {
@@ -38,6 +39,8 @@ public:
     void addStat(const std::string& playerID, PlayerStat& stat);
     // Drops the player's entry from every scope that has one (the player leaves the league).
     void removeStats(const std::string& playerID);
+    // removeStats for every player of the set, in one pass over each scope.
+    void removeStats(const std::unordered_set<std::string>& playerIDs);
 
     // Reads stats-file lines in order, adding each into the scope of its letter; lines of
     // another letter are skipped. False at the first line that is not 12 comma fields; the

@@ -263,6 +263,27 @@ public:
     // Three unit ratings around `prestige` - 6 with a random budget of 60 spread over them
     // (costs 5, 3, 2), each clamped to 0..100. Draws Rand.
     static std::array<int, 3> distributeOveralls(int prestige);
+
+    // National ranks, Elo and prestige
+    // Moves the current rank into lastNationalRank, then takes the new one.
+    void setRank(int rank);
+    // Sets the Elo rating (kept in eloRank).
+    void setElo(int elo);
+    // Prestige after a result: an even reason 0..8 is a win, the odd one after it the
+    // matching loss (0/1 game, 2/3 rivalry, 4/5 bowl or semifinal, 6/7 conference title
+    // game, 8/9 national title). The amount depends on the prestige's letter; the result is
+    // capped at 99 with no floor. Any other reason only applies the cap.
+    void updatePrestige(int reason);
+
+    // Season records and standings
+    // This season's games (GameInfo::season) among `matchups`, by week; unknown uids are
+    // skipped. The pointers are good until the schedule next changes. (Matchup is
+    // league/Matchup.h.)
+    std::vector<class Matchup*> getMatchups(GameManager& gm) const;
+    // Recomputes seasonRecord, conferenceRecord and the four point totals from this
+    // season's played games (a score above 0); a tie counts as a loss for both teams, and
+    // only Division and Conference games count in the conference record.
+    void updateRecord(GameManager& gm);
 };
 
 // Every team of the loaded dynasty, by uid and by abbreviation.
@@ -327,6 +348,47 @@ public:
     // The unit of a position code: 0 offence (QB, HB, WR, TE, OL), 1 defence (DL, LB, CB,
     // S), 2 everything else.
     static int getType(std::string_view position);
+
+    // National ranks, Elo and prestige
+    // First ranking of a season: league teams by overall, best first, ranked 1..n with Elo
+    // spread from 1750 down toward 1250; lower-division teams ranked after them by overall,
+    // all at Elo 1250. Needs the conferences' member lists and current overalls.
+    void initialRank();
+    // Weekly ranking: league teams by Elo, best first, ranked 1..n. Lower-division teams
+    // keep their ranks.
+    void updateRanks();
+    // Uids of the teams ranked 1 to 25, best first (an unranked team, rank 0, is not listed).
+    std::vector<std::string> getTop25() const;
+
+    // Filling rosters and jersey numbers
+    // fillInRoster for every team in registry order, then a player face for every player
+    // still without one. `initialLoad` reads the unit overalls of the default teams asset
+    // and fills to the creation counts; otherwise the current overalls and the minimums.
+    void fillInRosters(bool initialLoad);
+    // Creates the team's missing players (see fillInRosters); when anyone was created the
+    // charts and overalls are rebuilt.
+    void fillInRoster(Team& team, bool initialLoad);
+    // Places of one star value in a unit's star pool of `total` players for unit overall
+    // `overall`: never below 1.
+    static int getRecruitRequirements(int overall, int star, int total);
+    // `count` copies of `val`; empty for a count of 0 or less.
+    static std::vector<int> getNumber(int count, int val);
+    // Base rating of a star value: 5 gives 75, 4 70, 3 65, 2 60, anything else 50.
+    static int getRecruitGrade(int star);
+    // Draws (up to 15 times) a jersey number of the player's position that is not in
+    // `numbers`, adds it there and returns it; 0 (nothing added) when every draw was taken
+    // or the position has no numbers (RET). Does not set it on the player.
+    static int getNumber(const Player& player, std::vector<int>& numbers);
+    // Gives the player a number that no player on the team's roster wears (his own present
+    // number counts as worn when he is on it already).
+    static void setNumber(GameManager& gameManager, const Team& team, Player& player);
+    // A class year 0..3 for the player at depth `position` of `totalPosition`: the deeper,
+    // the younger. A totalPosition of 0 or less counts as the deepest place.
+    static int getPlayerYear(int position, int totalPosition);
+
+    // Season records and standings
+    // updateRecord of every team, in registry order.
+    void updateStandings();
 
 protected:
     void start() override;

@@ -10,6 +10,7 @@
 
 #include "core/GameInfo.h"
 #include "core/Rand.h"
+#include "core/Split.h"
 #include "core/Trim.h"
 #include "league/Player.h"
 #include "league/RosterRequirements.h"
@@ -134,22 +135,6 @@ Chart rosterOnly(const Team& team, const std::vector<std::string_view>& uids)
         }
     }
     return chart;
-}
-
-// `text` split at every `separator`, empty pieces kept.
-std::vector<std::string_view> split(std::string_view text, char separator)
-{
-    std::vector<std::string_view> parts;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t end = text.find(separator, start);
-        if (end == std::string_view::npos) {
-            parts.push_back(text.substr(start));
-            return parts;
-        }
-        parts.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
 }
 
 bool redshirting(const Player* player)
@@ -542,7 +527,8 @@ std::vector<Player*> Team::getPosition(GameManager& gm, std::string_view positio
     if (number <= 0) {
         return result;
     }
-    result.reserve(static_cast<std::size_t>(number));
+    // Nobody is picked twice, so the roster bounds the result whatever `number` asks.
+    result.reserve(std::min(static_cast<std::size_t>(number), roster.size()));
     OffLimits offLimits = getOffLimits(inPlay);
     pickInto(gm, *this, position, number, offset, offLimits, result);
     return result;
@@ -558,7 +544,7 @@ std::vector<Player*> Team::getPositions(GameManager& gm, std::span<const std::st
         wanted += static_cast<std::size_t>(std::max(numbers[i], 0));
     }
     std::vector<Player*> result;
-    result.reserve(wanted);
+    result.reserve(std::min(wanted, roster.size()));
     OffLimits offLimits = getOffLimits(inPlay);
     for (std::size_t i = 0; i < codes; ++i) {
         pickInto(gm, *this, positions[i], numbers[i], offset[i], offLimits, result);

@@ -1,19 +1,17 @@
 #include "platform/Button.h"
 
 #include "platform/Node.h"
+#include "platform/World.h"
 
 namespace pf {
 
 bool Button::click()
 {
-    if (!interactable_ || destroyed() || !node().activeInHierarchy())
+    if (!interactable_ || destroyed() || !world().acceptsInput(node()))
         return false;
-    // A copy: listeners may clear or extend the list while we walk it. The button
-    // itself stays allocated until the end of the frame even if its node is destroyed.
-    const std::vector<std::function<void()>> running = listeners_;
-    for (const auto& listener : running)
-        if (listener)
-            listener();
+    // The button itself stays allocated until the end of the frame even if a
+    // listener destroys its node; the event runs from a copy of the list.
+    clicked_.invoke();
     return true;
 }
 

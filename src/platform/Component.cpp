@@ -27,4 +27,29 @@ std::vector<std::pair<std::string, std::string>> Component::settings()
     return out;
 }
 
+bool Component::receiveMessage(std::string_view method)
+{
+    if (dead_)
+        return false;
+    for (const auto& [name, handler] : messages_) {
+        if (name != method || !handler)
+            continue;
+        const std::function<void()> running = handler; // may replace itself
+        running();
+        return true;
+    }
+    return false;
+}
+
+void Component::addMessageHandler(std::string method, std::function<void()> handler)
+{
+    for (auto& entry : messages_) {
+        if (entry.first == method) {
+            entry.second = std::move(handler);
+            return;
+        }
+    }
+    messages_.emplace_back(std::move(method), std::move(handler));
+}
+
 } // namespace pf

@@ -52,6 +52,9 @@ public:
     std::vector<std::pair<std::string, std::string>> settings();
     // Keeps a Handle informed of destruction; Handle<T> calls it.
     std::weak_ptr<const void> lifeToken() const { return life_; }
+    // Runs the handler this component registered under `method`; false when it has
+    // none or is destroyed. Node::sendMessage calls it for every component.
+    bool receiveMessage(std::string_view method);
 
 protected:
     Component() = default;
@@ -66,6 +69,10 @@ protected:
     virtual void onDestroy() {}
     // Binds the settable members: fields.add("text", text_); keys are literals.
     virtual void declareFields(FieldList& fields) { (void)fields; }
+    // Makes `handler` callable by name through Node::sendMessage (an animation event
+    // such as "updateAnimation"); register in awake(), a later one of the same name wins.
+    // Handlers are runtime state: a copy registers its own in its awake().
+    void addMessageHandler(std::string method, std::function<void()> handler);
 
 private:
     friend class Node;
@@ -74,6 +81,7 @@ private:
     Node* node_ = nullptr;
     std::string type_;
     ComponentFactory maker_;
+    std::vector<std::pair<std::string, std::function<void()>>> messages_;
     std::shared_ptr<const void> life_ = std::make_shared<char>();
     bool awoken_ = false;
     bool started_ = false;

@@ -190,7 +190,43 @@ private:
             (t.text == "position" ? node.position : node.scale) = *v;
             return true;
         }
-        return fail("unknown node setting '" + t.text + "' (active, position or scale)");
+        if (t.text == "size") {
+            const std::size_t comma = t.value.find(',');
+            float w = 0;
+            float h = 0;
+            if (comma == std::string::npos || !parseFloat(std::string_view(t.value).substr(0, comma), w) ||
+                !parseFloat(std::string_view(t.value).substr(comma + 1), h) || w < 0 || h < 0)
+                return fail("size must be two numbers W,H of 0 or more, found '" + t.value + "'");
+            node.hints.width = w;
+            node.hints.height = h;
+            return true;
+        }
+        if (t.text == "stack") {
+            if (t.value == "none")
+                node.hints.stack = Stack::None;
+            else if (t.value == "vertical")
+                node.hints.stack = Stack::Vertical;
+            else if (t.value == "horizontal")
+                node.hints.stack = Stack::Horizontal;
+            else
+                return fail("stack must be none, vertical or horizontal, found '" + t.value + "'");
+            return true;
+        }
+        if (t.text == "spacing" || t.text == "padding") {
+            float v = 0;
+            if (!parseFloat(t.value, v) || v < 0)
+                return fail(t.text + " must be a number of 0 or more, found '" + t.value + "'");
+            (t.text == "spacing" ? node.hints.spacing : node.hints.padding) = v;
+            return true;
+        }
+        if (t.text == "fit" || t.text == "ignoreLayout") {
+            if (t.value != "true" && t.value != "false")
+                return fail(t.text + " must be true or false, found '" + t.value + "'");
+            (t.text == "fit" ? node.hints.fit : node.hints.ignoreLayout) = t.value == "true";
+            return true;
+        }
+        return fail("unknown node setting '" + t.text +
+                    "' (active, position, scale, size, stack, spacing, padding, fit or ignoreLayout)");
     }
 
     std::string_view file_;

@@ -15,6 +15,8 @@
 //   indent       := 2 spaces per level (no tabs); one level deeper than the line above at most
 //   name         := token                      (not empty, no '/')
 //   node-setting := active=true | active=false | position=X,Y,Z | scale=X,Y,Z
+//                 | size=W,H | stack=none|vertical|horizontal | spacing=N | padding=N
+//                 | fit=true|false | ignoreLayout=true|false       (see Rect.h)
 //   component    := '[' type { key=value } ']'
 //   type, key    := token; key=value is one token (no blanks around '=')
 //   token        := characters other than blanks, '[' and ']', in which a quoted part
@@ -26,6 +28,7 @@
 // Component types and their keys are checked when the layout is built (World),
 // with the same "<file>:<line>: <message>" report as syntax errors here.
 
+#include "platform/Rect.h"
 #include "platform/Vec3.h"
 
 #include <string>
@@ -54,6 +57,7 @@ struct LayoutNode {
     bool active = true;
     Vec3 position;
     Vec3 scale{1, 1, 1};
+    LayoutHints hints;
     std::vector<LayoutComponent> components;
 };
 

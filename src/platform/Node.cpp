@@ -109,6 +109,16 @@ void Node::destroy()
     world_->destroy(*this);
 }
 
+int Node::sendMessage(std::string_view method)
+{
+    int ran = 0;
+    // By index: a handler may add components to this node.
+    for (std::size_t i = 0; i < components_.size(); ++i)
+        if (components_[i]->receiveMessage(method))
+            ++ran;
+    return ran;
+}
+
 Component* Node::componentAt(int index) const
 {
     if (index < 0 || index >= componentCount())

@@ -4,6 +4,7 @@
 // raw Node* only within a frame, or a Handle<Node> across frames.
 
 #include "platform/Component.h"
+#include "platform/Rect.h"
 #include "platform/Vec3.h"
 
 #include <memory>
@@ -67,6 +68,26 @@ public:
     const Vec3& localScale() const { return scale_; }
     // Sets the scale relative to its parent.
     void setLocalScale(const Vec3& s) { scale_ = s; }
+
+    // Size and stacking hints for the layout pass (Rect.h); layouts set them, code may change them.
+    const LayoutHints& layoutHints() const { return hints_; }
+    // The hints to change in place; the next layout pass uses them.
+    LayoutHints& layoutHints() { return hints_; }
+    // Sets the fixed size (0 on an axis stretches); same as changing the hints.
+    void setSize(float width, float height)
+    {
+        hints_.width = width;
+        hints_.height = height;
+    }
+    // Where the last layout pass put it on the screen (scale applied); all zero before
+    // the first pass and stale for nodes hidden since.
+    const Rect& rect() const { return rect_; }
+    // Written by the layout pass and by controls that place a node themselves (a dragged row).
+    void setRect(const Rect& rect) { rect_ = rect; }
+
+    // Calls the handlers named `method` of every component on this node, in component
+    // order (an animation event calls a method this way); returns how many ran.
+    int sendMessage(std::string_view method);
 
     // True from World::destroy on; it is detached and freed at the end of the frame.
     bool destroyed() const { return destroyed_; }
@@ -142,6 +163,8 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     Vec3 position_;
     Vec3 scale_{1, 1, 1};
+    LayoutHints hints_;
+    Rect rect_;
     std::shared_ptr<const void> life_ = std::make_shared<char>();
     bool active_ = true;
     bool destroyed_ = false;

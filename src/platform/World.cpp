@@ -16,6 +16,8 @@ World::World(Assets assets) : assets_(std::move(assets))
     keptRoot_ = makeNode("<kept>");
     keptRoot_->container_ = true;
     registerControls(registry_);
+    if (assets_.exists("themes/themes.txt"))
+        themes_.loadAsset(assets_, "themes/themes.txt");
     previousSample_ = clock_->secondsSinceStart();
     time_ = previousSample_;
 }
@@ -144,6 +146,19 @@ Node* World::find(std::string_view nameOrPath) const
         }
     }
     return nullptr;
+}
+
+bool World::acceptsInput(const Node& node) const
+{
+    if (node.world_ != this || !node.activeInHierarchy())
+        return false;
+    const Node* modal = modal_.get();
+    if (!modal)
+        return true;
+    for (const Node* n = &node; n; n = n->parent_)
+        if (n == modal)
+            return true;
+    return false;
 }
 
 std::vector<Node*> World::sceneRoots() const

@@ -16,9 +16,12 @@
 #include "platform/Assets.h"
 #include "platform/Clock.h"
 #include "platform/ComponentRegistry.h"
+#include "platform/ExternalLinks.h"
+#include "platform/Handle.h"
 #include "platform/Input.h"
 #include "platform/LayoutReader.h"
 #include "platform/Node.h"
+#include "platform/Themes.h"
 
 #include <cstdint>
 #include <functional>
@@ -36,7 +39,8 @@ using SceneChangedListener = std::function<void(const std::string& oldScene, con
 class World {
 public:
     // A world reading layouts from `assets` ("layouts/<Scene>.layout"), with the
-    // platform's controls (Text, Image, Button) registered and a system clock.
+    // platform's controls registered (Controls.h), the colour themes of
+    // "themes/themes.txt" when the assets have that file, and a system clock.
     explicit World(Assets assets = Assets());
     // Destroys every node, calling onDestroy on every component.
     ~World();
@@ -49,6 +53,23 @@ public:
     const Assets& assets() const { return assets_; }
     // The back key and friends for the current frame.
     Input& input() { return input_; }
+    // The colour themes that Text and Image labels follow.
+    Themes& themes() { return themes_; }
+    // Same, read-only.
+    const Themes& themes() const { return themes_; }
+    // Opening addresses in the browser (recorded only unless launching is turned on).
+    ExternalLinks& links() { return links_; }
+
+    // --- Input focus ---
+    // Sets the node whose subtree alone takes input (the open prompt panel); nullptr
+    // lifts it. While set, clicks, choices, typing and drags on controls outside it are
+    // refused. It lifts itself when that node is destroyed.
+    void setModalNode(Node* node) { modal_ = Handle<Node>(node); }
+    // The node that holds the input focus, or nullptr when every control takes input.
+    Node* modalNode() const { return modal_.get(); }
+    // True when a control on `node` may take user input now: the node is active in the
+    // hierarchy and lies in the modal node's subtree when one is set.
+    bool acceptsInput(const Node& node) const;
 
     // --- Nodes ---
     // Makes a node as the last child of `parent`, or as a scene root when nullptr.
@@ -134,6 +155,9 @@ private:
     Assets assets_;
     ComponentRegistry registry_;
     Input input_;
+    Themes themes_;
+    ExternalLinks links_;
+    Handle<Node> modal_;
     SystemClock systemClock_;
     Clock* clock_ = &systemClock_;
     double time_ = 0;

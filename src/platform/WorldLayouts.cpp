@@ -35,6 +35,7 @@ bool World::build(const Layout& layout, Built& out)
         node->active_ = entry.active;
         node->position_ = entry.position;
         node->scale_ = entry.scale;
+        node->hints_ = entry.hints;
 
         for (const LayoutComponent& cs : entry.components) {
             const ComponentFactory* factory = registry_.factory(cs.type);
@@ -79,6 +80,7 @@ std::unique_ptr<Node> World::copyDetached(Node& source, Built& out)
     node->active_ = source.active_;
     node->position_ = source.position_;
     node->scale_ = source.scale_;
+    node->hints_ = source.hints_;
     for (const auto& original : source.components_) {
         if (!original->maker_)
             continue;

@@ -7,6 +7,8 @@ namespace gd {
 
 class LeagueSaveManager : public SaveManager {
 public:
+    // Empties every manager of the league in its fixed order; states, cities and names stay.
+    void clear();
     bool loadDefaults() override;
 };
 

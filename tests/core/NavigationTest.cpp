@@ -10,6 +10,7 @@
 #include "core/Prompt.h"
 #include "core/SaveManager.h"
 #include "core/ScreenManager.h"
+#include "league/Conference.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/Text.h"
@@ -232,10 +233,11 @@ TEST_F(Navigation, OnlyLeavingTheHubForTheMenuRebuildsTheDefaultLeague)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.from);
         ASSERT_TRUE(game.visit(c.from));
-        pf::LogCapture log;
+        game.gm().conferenceManager->clearConferences();
         ASSERT_TRUE(sm().loadScene("MainMenuScreen"));
-        // The league is rebuilt on this thread before the menu scene replaces the old one.
-        EXPECT_EQ(log.contains("Default league loading is not built yet"), c.rebuilds);
+        // The league is rebuilt on this thread before the menu scene replaces the old one
+        // (the conferences are its first step).
+        EXPECT_EQ(!game.gm().conferenceManager->conferences.empty(), c.rebuilds);
         EXPECT_EQ(game.world.sceneName(), c.from);
         EXPECT_FALSE(game.gm().defaultManager->defaultTeamsB.has_value());
         game.driver.runFrames(2);

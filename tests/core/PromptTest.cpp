@@ -64,6 +64,25 @@ TEST_F(RosterPrompts, TheContainerMovesUnderTheOverlayAtDepthZero)
     EXPECT_EQ(roster->currentPrompt, "");
 }
 
+TEST_F(RosterPrompts, WhileAPromptIsOpenOnlyItsOwnButtonsTakeClicks)
+{
+    int cuts = 0;
+    int accepts = 0;
+    pf::Button& cut = *roster->node().child("CutButton")->getComponent<pf::Button>();
+    cut.addListener([&] { ++cuts; });
+    roster->addPrompt("Warn", [&] { ++accepts; });
+
+    roster->openPrompt("Warn", "");
+    EXPECT_FALSE(cut.click());
+    EXPECT_TRUE(click("Warn", "AcceptButton"));
+    EXPECT_EQ(cuts, 0);
+    EXPECT_EQ(accepts, 1);
+
+    roster->closePrompts();
+    EXPECT_TRUE(cut.click());
+    EXPECT_EQ(cuts, 1);
+}
+
 TEST_F(RosterPrompts, TheOverlaysOwnPromptsHolderIsNoContainer)
 {
     OverlayUI& overlay = *game.gm().overlayUI;

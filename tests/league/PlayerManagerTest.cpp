@@ -307,6 +307,29 @@ TEST_F(PlayerManagerTest, OutputKeepsRegistrationOrderThroughARemoval)
     EXPECT_EQ(players.output(), lines);
 }
 
+TEST_F(PlayerManagerTest, RemovingManyAtOnceKeepsTheOrderOfTheRest)
+{
+    ASSERT_TRUE(players.loadPlayers(std::vector<std::string>{kQuarterback, kKicker}, true));
+    std::vector<std::string> order = {"Qb0001", "Kk0002"};
+    for (int k = 0; k < 4; ++k)
+        order.push_back(players.createPlayer(P::WR, 60).uid);
+    for (const std::string& uid : order)
+        gm.statManager->careerStats[uid] = std::make_unique<PlayerStat>();
+
+    // Unknown and repeated uids are skipped.
+    players.removePlayers({"Qb0001", order[3], "Nobody", order[3]});
+    EXPECT_TRUE(team("Tm0001").roster.empty());
+    const std::vector<std::string> kept = {order[1], order[2], order[4], order[5]};
+    std::vector<std::string> registered;
+    for (const auto& [uid, player] : players.allPlayers)
+        registered.push_back(uid);
+    EXPECT_EQ(registered, kept);
+    std::vector<std::string> withStats;
+    for (const auto& [uid, stat] : gm.statManager->careerStats)
+        withStats.push_back(uid);
+    EXPECT_EQ(withStats, kept);
+}
+
 TEST_F(PlayerManagerTest, GeneratedPlayersNeverJoinATeamOnRegistration)
 {
     auto player = std::make_unique<Player>();

@@ -1,5 +1,6 @@
 #include "app/sim/SimCommands.h"
 
+#include "app/sim/LeagueCommands.h"
 #include "platform/DataDirectory.h"
 
 #include <nlohmann/json.hpp>
@@ -24,9 +25,17 @@ int dataDirCommand(const SimOptions& options)
     return 0;
 }
 
+constexpr std::array<SimCommandOption, 1> checkAssetsOptions{{{"--assets", "DIR"}}};
+constexpr std::array<SimCommandOption, 1> scheduleOptions{{{"--seasons", "N"}}};
+
 constexpr std::array commands{
     SimCommand{"data-dir", "", "print the data directory (saves, preferences), creating it", 0,
                dataDirCommand},
+    SimCommand{"league", "", "load the default league as start-up does and summarise it", 0, leagueCommand},
+    SimCommand{"check-assets", "", "check the shipped data (or the assets folder DIR) against every rule", 0,
+               checkAssetsCommand, checkAssetsOptions},
+    SimCommand{"schedule", "", "build N season schedules on the default league and check them", 0,
+               scheduleCommand, scheduleOptions},
 };
 
 } // namespace
@@ -54,6 +63,7 @@ void printSimHelp(std::FILE* out)
                "  --data-dir DIR   keep saves and preferences in DIR\n"
                "  --seed N         seed the random source with N (0 to 2^64-1) for a repeatable run\n"
                "  --json           print the command's result as JSON\n"
+               "  --verbose        show the debug log as it is written (else only when a command fails)\n"
                "  --version        print the version and exit\n"
                "  --help           print this help and exit\n"
                "\n"
@@ -63,6 +73,8 @@ void printSimHelp(std::FILE* out)
         std::string left = std::string(c.name);
         if (!c.args.empty())
             left += " " + std::string(c.args);
+        for (const SimCommandOption& o : c.options)
+            left += " [" + std::string(o.name) + (o.value.empty() ? "" : " " + std::string(o.value)) + "]";
         left.resize(std::max<std::size_t>(left.size() + 2, 17), ' ');
         std::fprintf(out, "  %s%.*s\n", left.c_str(), static_cast<int>(c.summary.size()), c.summary.data());
     }

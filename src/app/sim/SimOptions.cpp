@@ -34,7 +34,9 @@ bool parseSimOptions(std::span<const std::string_view> words, SimOptions& out, s
             name = w.substr(0, eq);
             value = w.substr(eq + 1);
         }
-        const bool takesValue = name == "--data-dir" || name == "--seed";
+        const SimCommand* command = out.command.empty() ? nullptr : findSimCommand(out.command);
+        const SimCommandOption* own = command ? command->option(name) : nullptr;
+        const bool takesValue = name == "--data-dir" || name == "--seed" || (own && !own->value.empty());
         if (takesValue && !value) {
             if (i + 1 >= words.size()) {
                 error = "option " + std::string(name) + " needs a value";
@@ -50,6 +52,8 @@ bool parseSimOptions(std::span<const std::string_view> words, SimOptions& out, s
             out.help = true;
         } else if (name == "--version") {
             out.version = true;
+        } else if (name == "--verbose") {
+            out.verbose = true;
         } else if (name == "--json") {
             out.json = true;
         } else if (name == "--data-dir") {
@@ -66,6 +70,8 @@ bool parseSimOptions(std::span<const std::string_view> words, SimOptions& out, s
                 return false;
             }
             out.seed = seed;
+        } else if (own) {
+            out.commandOptions.emplace_back(std::string(name), value ? std::string(*value) : std::string());
         } else {
             error = "unknown option '" + std::string(w) + "'";
             return false;
@@ -83,6 +89,23 @@ bool parseSimOptions(std::span<const std::string_view> words, SimOptions& out, s
         return false;
     }
     return true;
+}
+
+bool SimOptions::has(std::string_view name) const
+{
+    for (const auto& [key, given] : commandOptions)
+        if (key == name)
+            return true;
+    return false;
+}
+
+std::string SimOptions::value(std::string_view name, std::string_view fallback) const
+{
+    std::string found(fallback);
+    for (const auto& [key, given] : commandOptions)
+        if (key == name)
+            found = given; // the last one given counts
+    return found;
 }
 
 } // namespace gd::sim

@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace gd::sim {
@@ -18,8 +19,16 @@ struct SimOptions {
     bool json = false;                  // --json: results as one JSON document on stdout
     bool help = false;                  // --help
     bool version = false;               // --version
+    bool verbose = false;               // --verbose: the debug log as it is written
     std::string command;                // the subcommand, "" for none
     std::vector<std::string> args;      // the subcommand's own words
+    // The subcommand's own options in the order given, "--count" -> "1000" ("" for a flag).
+    std::vector<std::pair<std::string, std::string>> commandOptions;
+
+    // True when the subcommand's option `name` ("--roundtrip") was given.
+    bool has(std::string_view name) const;
+    // The value of the subcommand's option `name`, or `fallback` when it was not given.
+    std::string value(std::string_view name, std::string_view fallback = "") const;
 };
 
 // Reads argv without the program name into `out`; false with `error` set for an

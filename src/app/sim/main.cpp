@@ -6,6 +6,7 @@
 
 #include "core/Rand.h"
 #include "platform/DataDirectory.h"
+#include "platform/Log.h"
 
 #include <cstdio>
 #include <string>
@@ -39,5 +40,19 @@ int main(int argc, char** argv)
         printSimHelp(stdout);
         return 0;
     }
-    return command->run(options);
+    // The debug log is shown when a command fails (or with --verbose); a run that went well
+    // keeps to its own output.
+    if (options.verbose)
+        return command->run(options);
+    int code = 0;
+    std::vector<std::string> log;
+    {
+        pf::LogCapture capture;
+        code = command->run(options);
+        log = capture.lines();
+    }
+    if (code != 0)
+        for (const std::string& line : log)
+            std::fprintf(stderr, "%s\n", line.c_str());
+    return code;
 }

@@ -1,0 +1,104 @@
+#include "app/game/GameOptions.h"
+
+#include "platform/Numbers.h"
+
+#include <optional>
+
+namespace gd::game {
+namespace {
+
+bool readSize(std::string_view text, int& w, int& h)
+{
+    const std::size_t x = text.find('x');
+    return x != std::string_view::npos && pf::parseInt(text.substr(0, x), w) &&
+           pf::parseInt(text.substr(x + 1), h) && w >= 120 && h >= 120 && w <= 8192 && h <= 8192;
+}
+
+} // namespace
+
+bool parseGameOptions(std::span<const std::string_view> words, GameOptions& out, std::string& error)
+{
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::string_view w = words[i];
+        if (!w.starts_with("-")) {
+            error = "unexpected word '" + std::string(w) + "'";
+            return false;
+        }
+        std::string_view name = w;
+        std::optional<std::string_view> value;
+        if (auto eq = w.find('='); eq != std::string_view::npos) {
+            name = w.substr(0, eq);
+            value = w.substr(eq + 1);
+        }
+        const bool takesValue = name == "--scene" || name == "--frames" || name == "--screenshot" ||
+                                name == "--probe" || name == "--click" || name == "--data-dir" || name == "--size";
+        if (takesValue && !value) {
+            if (i + 1 >= words.size()) {
+                error = "option " + std::string(name) + " needs a value";
+                return false;
+            }
+            value = words[++i];
+        }
+        if (!takesValue && value) {
+            error = "option " + std::string(name) + " takes no value";
+            return false;
+        }
+        if (takesValue && value->empty()) {
+            error = "option " + std::string(name) + " needs a value";
+            return false;
+        }
+        if (name == "--help" || name == "-h") {
+            out.help = true;
+        } else if (name == "--version") {
+            out.version = true;
+        } else if (name == "--scene") {
+            out.scene = std::string(*value);
+        } else if (name == "--frames") {
+            if (!pf::parseInt(*value, out.frames) || out.frames < 1) {
+                error = "bad frame count '" + std::string(*value) + "': expected a whole number of 1 or more";
+                return false;
+            }
+        } else if (name == "--screenshot") {
+            out.screenshot = std::filesystem::path(std::string(*value));
+        } else if (name == "--probe") {
+            out.probe = std::string(*value);
+        } else if (name == "--click") {
+            out.click = std::string(*value);
+        } else if (name == "--data-dir") {
+            out.dataDir = std::filesystem::path(std::string(*value));
+        } else if (name == "--size") {
+            if (!readSize(*value, out.width, out.height)) {
+                error = "bad size '" + std::string(*value) + "': expected WxH, each 120 to 8192";
+                return false;
+            }
+        } else {
+            error = "unknown option '" + std::string(w) + "'";
+            return false;
+        }
+    }
+    if ((!out.probe.empty() || !out.click.empty() || !out.screenshot.empty()) && out.frames < 0)
+        out.frames = 3; // a check needs a few frames drawn, then ends
+    return true;
+}
+
+void printGameHelp(std::FILE* to)
+{
+    std::fputs("Usage: gridiron [options]\n"
+               "Gridiron Dynasty in a desktop window. Escape is the back key.\n"
+               "\n"
+               "Options:\n"
+               "  --scene NAME         open the scene NAME (default: WidgetGallery)\n"
+               "  --frames N           draw N frames, then quit\n"
+               "  --screenshot FILE    write the last frame to FILE as a PNG\n"
+               "  --probe NODE         check that the pixel at NODE's centre has NODE's colour\n"
+               "  --click NODE         click NODE through the window's events and report its listener\n"
+               "  --data-dir DIR       keep saves and preferences in DIR\n"
+               "  --size WxH           window size (default 480x800)\n"
+               "  --version            print the version\n"
+               "  --help               print this text\n"
+               "\n"
+               "Exit codes: 0 done, 1 failed (window, scene, screenshot, probe or click), 2 bad options.\n",
+               to);
+}
+
+} // namespace gd::game

@@ -1,0 +1,31 @@
+#pragma once
+// Command-line options of gridiron, the desktop game.
+
+#include <cstdio>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace gd::game {
+
+struct GameOptions {
+    std::string scene;                 // --scene NAME; "" opens the first screen
+    int frames = -1;                   // --frames N; -1 runs until the window closes
+    std::filesystem::path screenshot;  // --screenshot FILE.png: the last frame as a PNG
+    std::string probe;                 // --probe NODE: checks the pixel at the node's centre
+    std::string click;                 // --click NODE: clicks the node through the window's events
+    std::filesystem::path dataDir;     // --data-dir DIR; empty keeps the platform's choice
+    int width = 480;                   // --size WxH, the window in screen units
+    int height = 800;
+    bool help = false;                 // --help
+    bool version = false;              // --version
+};
+
+// Reads argv without the program name; false with `error` set for an unknown
+// option, a missing or bad value, or a word that is no option.
+bool parseGameOptions(std::span<const std::string_view> words, GameOptions& out, std::string& error);
+// Prints the usage text.
+void printGameHelp(std::FILE* to);
+
+} // namespace gd::game

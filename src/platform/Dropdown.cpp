@@ -1,0 +1,102 @@
+#include "platform/Dropdown.h"
+
+#include "platform/World.h"
+
+#include <algorithm>
+
+namespace pf {
+
+void Dropdown::awake()
+{
+    options_.clear();
+    if (!optionsText_.empty()) {
+        std::size_t start = 0;
+        for (;;) {
+            const std::size_t bar = optionsText_.find('|', start);
+            options_.push_back(optionsText_.substr(start, bar - start));
+            if (bar == std::string::npos)
+                break;
+            start = bar + 1;
+        }
+    }
+    value_ = clamped(value_);
+    refreshShownValue();
+}
+
+int Dropdown::clamped(int index) const
+{
+    return options_.empty() ? 0 : std::clamp(index, 0, optionCount() - 1);
+}
+
+void Dropdown::syncOptionsText()
+{
+    optionsText_.clear();
+    for (std::size_t i = 0; i < options_.size(); ++i) {
+        if (i)
+            optionsText_ += '|';
+        optionsText_ += options_[i];
+    }
+}
+
+void Dropdown::setOptions(std::vector<std::string> options)
+{
+    options_ = std::move(options);
+    syncOptionsText();
+    value_ = clamped(value_);
+    refreshShownValue();
+}
+
+void Dropdown::addOptions(const std::vector<std::string>& options)
+{
+    options_.insert(options_.end(), options.begin(), options.end());
+    syncOptionsText();
+    refreshShownValue();
+}
+
+void Dropdown::clearOptions()
+{
+    options_.clear();
+    optionsText_.clear();
+    value_ = 0;
+    refreshShownValue();
+}
+
+void Dropdown::setOption(int index, std::string text)
+{
+    if (index < 0 || index >= optionCount())
+        return;
+    options_[static_cast<std::size_t>(index)] = std::move(text);
+    syncOptionsText();
+}
+
+void Dropdown::setValue(int index)
+{
+    const int next = clamped(index);
+    if (next == value_)
+        return;
+    value_ = next;
+    refreshShownValue();
+    changed_.invoke(value_);
+}
+
+void Dropdown::setValueWithoutNotify(int index)
+{
+    value_ = clamped(index);
+    refreshShownValue();
+}
+
+void Dropdown::refreshShownValue()
+{
+    shown_ = options_.empty() ? std::string() : options_[static_cast<std::size_t>(value_)];
+}
+
+bool Dropdown::choose(int index)
+{
+    if (!interactable_ || destroyed() || index < 0 || index >= optionCount() ||
+        !world().acceptsInput(node()))
+        return false;
+    setValue(index);
+    return true;
+}
+
+} // namespace pf

@@ -1,0 +1,98 @@
+#include "season/LeagueChecks.h"
+
+#include "core/GameManager.h"
+#include "league/Coach.h"
+#include "league/Conference.h"
+#include "league/Matchup.h"
+#include "league/Player.h"
+#include "league/Team.h"
+#include "core/Numbers.h"
+
+#include <algorithm>
+#include <tsl/ordered_map.h>
+#include <set>
+#include <utility>
+
+namespace gd {
+
+std::vector<std::string> checkLeague(GameManager& gm)
+{
+    std::vector<std::string> problems;
+    for (const auto& [uid, team] : gm.teamManager->allTeams) {
+        const std::string name = team->abbreviation;
+        const Coach* coach = gm.coachManager->getCoach(team->coachID);
+        if (!coach)
+            problems.push_back(name + " has no coach");
+        else if (coach->teamID != uid)
+            problems.push_back(name + "'s coach " + coach->getName() + " names another team");
+        if (!team->checkRequirements(gm))
+            problems.push_back(name + "'s roster does not meet the roster requirements");
+        for (const std::string& playerID : team->roster) {
+            const Player* player = gm.playerManager->getPlayer(playerID);
+            if (!player)
+                problems.push_back(name + "'s roster lists a missing player " + playerID);
+            else if (player->teamID != uid)
+                problems.push_back(name + "'s roster lists " + player->getName() + " of another team");
+        }
+    }
+    for (const auto& [uid, coach] : gm.coachManager->coaches) {
+        if (!coach->teamID.empty()) {
+            const Team* team = gm.teamManager->getTeamByID(coach->teamID);
+            if (!team || team->coachID != uid)
+                problems.push_back("coach " + coach->getName() + " is not his team's coach");
+        }
+        if (!coach->avatar.coach)
+            problems.push_back("coach " + coach->getName() + " has no face");
+    }
+    for (const auto& [uid, player] : gm.playerManager->allPlayers) {
+        if (!player->teamID.empty()) {
+            const Team* team = gm.teamManager->getTeamByID(player->teamID);
+            if (!team || std::find(team->roster.begin(), team->roster.end(), uid) == team->roster.end())
+                problems.push_back("player " + player->getName() + " is missing from his team's roster");
+        }
+        if (player->avatar.coach)
+            problems.push_back("player " + player->getName() + " has no face");
+    }
+    return problems;
+}
+
+std::vector<std::string> checkSchedule(GameManager& gm, int season)
+{
+    std::vector<std::string> problems;
+    const auto abbreviation = [&](const std::string& uid) {
+        const Team* team = gm.teamManager->getTeamByID(uid);
+        return team ? team->abbreviation : uid;
+    };
+    std::set<std::pair<std::string, int>> busy;              // (team, week)
+    std::set<std::pair<std::string, std::string>> pairings;  // regular-season pairs, ordered
+    tsl::ordered_map<std::string, int> games;                       // regular-season games per team
+    for (const auto& [uid, game] : gm.matchupManager->matchups) {
+        if (game->season != season)
+            continue;
+        for (const std::string& team : {game->awayTeam, game->homeTeam})
+            if (!busy.insert({team, game->week}).second)
+                problems.push_back(abbreviation(team) + " plays twice in week " + formatInt(game->week));
+        if (game->week < 1 || game->week > MatchupManager::REGULAR_SEASON_WEEKS)
+            continue;
+        const auto pair = std::minmax(game->awayTeam, game->homeTeam);
+        if (!pairings.insert({pair.first, pair.second}).second)
+            problems.push_back(abbreviation(game->awayTeam) + " and " + abbreviation(game->homeTeam) +
+                               " meet twice");
+        ++games[game->awayTeam];
+        ++games[game->homeTeam];
+        if (game->type == Matchup::MatchupType::OutOfConference) {
+            const Team* away = gm.teamManager->getTeamByID(game->awayTeam);
+            const Team* home = gm.teamManager->getTeamByID(game->homeTeam);
+            const Conference* conference = away ? gm.conferenceManager->getConference(away->conference) : nullptr;
+            if (away && home && away->conference == home->conference && conference && conference->conferenceGames > 0)
+                problems.push_back(away->abbreviation + " and " + home->abbreviation +
+                                   " are conference mates meeting out of conference");
+        }
+    }
+    for (const auto& [team, count] : games)
+        if (count > MatchupManager::SEASON_GAMES)
+            problems.push_back(abbreviation(team) + " has " + formatInt(count) + " regular-season games");
+    return problems;
+}
+
+} // namespace gd

@@ -1,0 +1,22 @@
+#pragma once
+// Invariants of a loaded league, for gridiron-sim and the tests: each returns one line per
+// problem found, empty when everything holds.
+
+#include <string>
+#include <vector>
+
+namespace gd {
+
+class GameManager;
+
+// Every team has a coach whose team is that team and every coach's team names him; every
+// roster passes the chart check; every rostered player's team lists him and every roster
+// uid is a player of that team; every player and coach has a face.
+std::vector<std::string> checkLeague(GameManager& gm);
+
+// The games of `season`: no team plays twice in a week, no pair meets twice in the regular
+// season, conference mates never meet out of conference, and no league team has more than
+// 12 regular-season games. Short schedules are counted by MatchupManager::missingGames.
+std::vector<std::string> checkSchedule(GameManager& gm, int season);
+
+} // namespace gd

@@ -1,0 +1,28 @@
+#include "season/Startup.h"
+
+#include "core/GameManager.h"
+#include "core/SaveManager.h"
+#include "league/NameManager.h"
+#include "league/State.h"
+#include "platform/Log.h"
+
+namespace gd {
+
+bool loadStartupData(GameManager& gm)
+{
+    if (!gm.stateManager->loadStates()) {
+        pf::log("Start-up: the states and cities did not load");
+        return false;
+    }
+    if (!gm.nameManager->loadNames()) {
+        pf::log("Start-up: the names did not load");
+        return false;
+    }
+    if (!gm.saveManager->loadDefaults()) {
+        pf::log("Start-up: the default league did not load");
+        return false;
+    }
+    return true;
+}
+
+} // namespace gd

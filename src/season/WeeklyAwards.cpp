@@ -1,0 +1,138 @@
+// Players of the week and the MVP race.
+
+#include "league/Award.h"
+
+#include "core/GameInfo.h"
+#include "league/Conference.h"
+#include "league/Player.h"
+#include "league/Team.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <vector>
+
+namespace gd {
+
+namespace {
+
+// The three categories of the week, in award-id order (0 OFF, 1 DEF, 2 ST).
+constexpr std::array<std::string_view, 3> kWeeklyTypes = {"Offense", "Defense", "SpecialTeams"};
+
+// The best score of a list: what comes first once it is sorted. nullptr for an empty list.
+const AwardManager::Score* best(const std::vector<AwardManager::Score>& scores)
+{
+    const auto it = std::min_element(scores.begin(), scores.end(), AwardManager::ScoreSort{});
+    return it != scores.end() ? &*it : nullptr;
+}
+
+} // namespace
+
+void AwardManager::getPlayersOfTheWeek()
+{
+    if (!gameManager || !gameManager->conferenceManager || !gameManager->teamManager ||
+        !gameManager->playerManager) {
+        return;
+    }
+    std::array<std::vector<Score>, kWeeklyTypes.size()> league;
+    for (const auto& entry : gameManager->conferenceManager->conferences) {
+        const Conference& conference = *entry.second;
+        if (conference.fcs) {
+            continue;
+        }
+        // An independent group (no conference games) names no players of its own.
+        const bool ownAwards = conference.conferenceGames > 0;
+        std::array<std::vector<Score>, kWeeklyTypes.size()> own;
+        for (const auto& member : conference.teams) {
+            const Team* team = gameManager->teamManager->getTeamByID(member.first);
+            if (!team) {
+                continue;
+            }
+            for (const std::string& uid : team->roster) {
+                Player* player = gameManager->playerManager->getPlayer(uid);
+                if (!player) {
+                    continue;
+                }
+                for (std::size_t k = 0; k < kWeeklyTypes.size(); ++k) {
+                    const Score score = getScore(*player, kWeeklyTypes[k], false);
+                    if (score.points <= 0.0f) {
+                        continue;
+                    }
+                    if (ownAwards) {
+                        own[k].push_back(score);
+                    }
+                    league[k].push_back(score);
+                }
+            }
+        }
+        if (!ownAwards) {
+            continue;
+        }
+        for (std::size_t k = 0; k < own.size(); ++k) {
+            if (const Score* winner = best(own[k])) {
+                addConferenceWeekly(static_cast<int>(k), conference.abbreviation, winner->player->uid);
+            }
+        }
+    }
+    for (std::size_t k = 0; k < league.size(); ++k) {
+        if (const Score* winner = best(league[k])) {
+            addLeagueWeekly(static_cast<int>(k), winner->player->uid);
+        }
+    }
+}
+
+std::string AwardManager::seasonMVP() const
+{
+    const int season = gameManager && gameManager->gameInfo ? gameManager->gameInfo->season : -1;
+    for (const auto& winner : awardWinners) {
+        for (const std::shared_ptr<Award>& award : winner.second) {
+            if (award->type == Award::LEAGUE_YEARLY && award->awardID == 0 && award->season == season) {
+                return winner.first;
+            }
+        }
+    }
+    return "";
+}
+
+void AwardManager::updateMVP()
+{
+    mvpCandidates.clear();
+    if (!gameManager || !gameManager->gameInfo || !gameManager->playerManager ||
+        !gameManager->teamManager || !gameManager->conferenceManager) {
+        return;
+    }
+    const GameInfo& info = *gameManager->gameInfo;
+    PlayerManager& players = *gameManager->playerManager;
+    // Once this season's MVP is named, the race shows only him.
+    if (const std::string mvp = seasonMVP(); !mvp.empty()) {
+        if (players.getPlayer(mvp)) {
+            mvpCandidates.push_back(mvp);
+        }
+        return;
+    }
+    std::vector<Score> scores;
+    for (const auto& entry : players.allPlayers) {
+        Player& player = *entry.second;
+        const Team* team = gameManager->teamManager->getTeamByID(player.teamID);
+        const Conference* conference =
+            team ? gameManager->conferenceManager->getConference(team->conference) : nullptr;
+        if (!conference || conference->fcs) {
+            continue;
+        }
+        const Score score = getScore(player, "All", true);
+        if (score.points > 0.0f) {
+            scores.push_back(score);
+        }
+    }
+    // Five on the watch list; only the leader from the yearly awards (week 15) to the
+    // end of the season and at the first offseason step (-5).
+    const std::size_t wanted = info.week != -5 && info.week <= 14 ? 5 : 1;
+    const std::size_t count = std::min(wanted, scores.size());
+    std::partial_sort(scores.begin(), scores.begin() + static_cast<std::ptrdiff_t>(count),
+                      scores.end(), ScoreSort{});
+    for (std::size_t k = 0; k < count; ++k) {
+        mvpCandidates.push_back(scores[k].player->uid);
+    }
+}
+
+} // namespace gd

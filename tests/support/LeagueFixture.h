@@ -7,7 +7,7 @@
 //   test::LeagueFixture league(gm, 4);            // four teams
 //   const std::string game = league.schedule(0, 1); // team 0 at team 1, out of conference
 //
-// HeadlessRegistry starts the registry without the test harness (for the benchmark).
+// Outside the test harness (the benchmark) the registry comes from gd::HeadlessGame.
 
 #include "core/GameManager.h"
 #include "core/Numbers.h"
@@ -19,10 +19,6 @@
 #include "league/PlaybookTypes.h"
 #include "league/RosterRequirements.h"
 #include "league/Team.h"
-#include "platform/HeadlessDriver.h"
-#include "platform/Node.h"
-#include "platform/World.h"
-#include "season/Components.h"
 
 #include <memory>
 #include <string>
@@ -103,31 +99,6 @@ private:
     }
 
     GameManager& gm_;
-};
-
-// The first scene started headless on the shipped assets, every model manager found: a
-// registry for code that runs outside the test harness. ready() tells whether it started.
-class HeadlessRegistry {
-public:
-    HeadlessRegistry()
-    {
-        registerAllComponents(world.registry());
-        if (world.loadScene("Initial")) {
-            driver.runFrames(2); // attached at the end of the first frame, started in the second
-        }
-        pf::Node* node = world.find("GameManager");
-        gm_ = node ? node->getComponent<GameManager>() : nullptr;
-    }
-
-    pf::World world;
-    pf::HeadlessDriver driver{world};
-
-    bool ready() const { return gm_ && gm_->ready(); }
-    // The registry; only when ready().
-    GameManager& gm() { return *gm_; }
-
-private:
-    GameManager* gm_ = nullptr;
 };
 
 } // namespace gd::test

@@ -26,7 +26,7 @@
 #include <tsl/ordered_map.h>
 
 #include <array>
-#include <cstdint>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>

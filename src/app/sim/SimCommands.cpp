@@ -1,5 +1,6 @@
 #include "app/sim/SimCommands.h"
 
+#include "app/sim/GamesCommand.h"
 #include "app/sim/LeagueCommands.h"
 #include "platform/DataDirectory.h"
 
@@ -27,6 +28,7 @@ int dataDirCommand(const SimOptions& options)
 
 constexpr std::array<SimCommandOption, 1> checkAssetsOptions{{{"--assets", "DIR"}}};
 constexpr std::array<SimCommandOption, 1> scheduleOptions{{{"--seasons", "N"}}};
+constexpr std::array<SimCommandOption, 1> gamesOptions{{{"--count", "N"}}};
 
 constexpr std::array commands{
     SimCommand{"data-dir", "", "print the data directory (saves, preferences), creating it", 0,
@@ -36,6 +38,8 @@ constexpr std::array commands{
                checkAssetsCommand, checkAssetsOptions},
     SimCommand{"schedule", "", "build N season schedules on the default league and check them", 0,
                scheduleCommand, scheduleOptions},
+    SimCommand{"games", "", "play N games between random league teams and report averages and time per game", 0,
+               gamesCommand, gamesOptions},
 };
 
 } // namespace

@@ -1,0 +1,440 @@
+// Game state: construction and home advantage, quarters, scoring, possession, the
+// statistics sheets, effective ratings, injury bookkeeping and the result of a scrimmage
+// play.
+//
+// Sections: [setup] construction and home advantage; [clock] reset and quarters;
+// [ball] score, possession and downs; [sheets] statistics sheets; [ratings] sides and
+// effective ratings; [injuries]; [result].
+
+#include "sim/Game.h"
+
+#include "core/GameManager.h"
+#include "core/Rand.h"
+#include "league/Coach.h"
+#include "league/Playbook.h"
+#include "league/Player.h"
+#include "league/Team.h"
+#include "platform/Log.h"
+#include "sim/SimOvertime.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+
+namespace gd {
+
+namespace {
+
+int injuredOnRoster(const GameManager& gm, const Team& team)
+{
+    int injured = 0;
+    for (const std::string& uid : team.roster) {
+        const Player* player = gm.playerManager ? gm.playerManager->getPlayer(uid) : nullptr;
+        if (player && player->injuryLength > 0) {
+            ++injured;
+        }
+    }
+    return injured;
+}
+
+// The built-in playbooks stand in when a team's key is not in the manager (no manager in a
+// bare registry); the keys themselves are always in range.
+const OffensivePlaybook& builtInOffense(PlaybookTypes::Offensive key)
+{
+    static const std::array<OffensivePlaybook, PlaybookManager::offensiveTable.size()> books = [] {
+        std::array<OffensivePlaybook, PlaybookManager::offensiveTable.size()> all;
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            const auto& row = PlaybookManager::offensiveTable[i];
+            all[i] = OffensivePlaybook(std::string(row.name), row.passPref, row.shortPref, row.medPref,
+                                       row.longPref, row.hb, row.ol, row.te, row.wr);
+        }
+        return all;
+    }();
+    const auto index = static_cast<std::size_t>(key);
+    return books[index < books.size() ? index : static_cast<std::size_t>(PlaybookTypes::Offensive::Balanced)];
+}
+
+const DefensivePlaybook& builtInDefense(PlaybookTypes::Defensive key)
+{
+    static const std::array<DefensivePlaybook, PlaybookManager::defensiveTable.size()> books = [] {
+        std::array<DefensivePlaybook, PlaybookManager::defensiveTable.size()> all;
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            const auto& row = PlaybookManager::defensiveTable[i];
+            all[i] = DefensivePlaybook(std::string(row.name), row.dl, row.lb, row.cb, row.s);
+        }
+        return all;
+    }();
+    const auto index = static_cast<std::size_t>(key);
+    return books[index < books.size() ? index : 0];
+}
+
+} // namespace
+
+// ---- [setup] -------------------------------------------------------------------------------
+
+std::string_view Game::stateName(State state)
+{
+    switch (state) {
+    case State::kickoff:
+        return "kickoff";
+    case State::drive:
+        return "drive";
+    case State::pat:
+        return "pat";
+    case State::fg:
+        return "fg";
+    case State::punt:
+        return "punt";
+    case State::none:
+        break;
+    }
+    return "";
+}
+
+Game::Game(GameManager& gm, const std::string& matchupID) : gameManager(gm)
+{
+    matchup = gm.matchupManager ? gm.matchupManager->getMatchup(matchupID) : nullptr;
+    if (matchup && gm.teamManager) {
+        awayTeam = gm.teamManager->getTeamByID(matchup->awayTeam);
+        homeTeam = gm.teamManager->getTeamByID(matchup->homeTeam);
+    }
+    if (gm.injuryManager) {
+        injuries_ = &gm.injuryManager->injuries;
+    }
+    if (!ready()) {
+        pf::log("Game: no matchup with both teams for " + matchupID);
+        reset();
+        gameOver = true;
+        return;
+    }
+    setAdvantage();
+    charts_[0].build(gm, *awayTeam);
+    charts_[1].build(gm, *homeTeam);
+    // Both rosters can take the field; room for all of them keeps the index from growing.
+    const std::size_t players = awayTeam->roster.size() + homeTeam->roster.size();
+    sheetIndex_.assign(std::bit_ceil(std::max<std::size_t>(2 * players + 16, 64)), Slot{});
+    playerStats.reserve(players);
+    totalHomeInjuries = injuredOnRoster(gm, *homeTeam);
+    totalAwayInjuries = injuredOnRoster(gm, *awayTeam);
+    reset();
+}
+
+void Game::setAdvantage()
+{
+    homeAdvantage = 1.0f;
+    awayAdvantage = 1.0f;
+    using Type = Matchup::MatchupType;
+    if (matchup->type != Type::Division && matchup->type != Type::Conference &&
+        matchup->type != Type::OutOfConference) {
+        return; // title games and bowls are played on neutral ground
+    }
+    float c = 0.0025f;
+    if (homeTeam->stadiumGrade > 94) {
+        c = 0.02f;
+    } else if (homeTeam->stadiumGrade > 84) {
+        c = 0.01f;
+    } else if (homeTeam->stadiumGrade > 74) {
+        c = 0.005f;
+    }
+    if (homeTeam->nationalRank <= 40) {
+        c += 0.005f;
+    }
+    // A team without a head coach plays as under a new one, on no streak.
+    const Coach* coach = gameManager.coachManager ? gameManager.coachManager->getCoach(homeTeam->coachID) : nullptr;
+    const int streak = coach ? coach->streak : 0;
+    if (streak >= 3) {
+        c += 0.005f;
+    } else if (streak >= 0) {
+        c *= 0.0025f; // a crowd that has seen little winning is barely a factor
+    }
+    homeAdvantage = 1.0f + c;
+    awayAdvantage = 1.0f - c;
+}
+
+// ---- [clock] -------------------------------------------------------------------------------
+
+void Game::reset()
+{
+    scoreA = 0;
+    scoreH = 0;
+    quarterScoreA.fill(0);
+    quarterScoreH.fill(0);
+    startingPossession = possession = Rand::randInt(0, 2);
+    yardline = 0;
+    gameOver = false;
+    quarter = 0;
+    overtime = 0;
+    state = State::none;
+    newQuarter();
+}
+
+void Game::newQuarter()
+{
+    ++quarter;
+    if (quarter <= 4) {
+        time = 900;
+        if (quarter == 1 || quarter == 3) {
+            state = State::kickoff;
+        }
+        if (quarter == 3) {
+            possession = 1 - startingPossession; // the opening receivers kick off the second half
+        }
+        return;
+    }
+    if (scoreA == scoreH) {
+        startingPossession = possession = Rand::randInt(0, 2);
+        SimOvertime::overtimeRoundUpdate(*this);
+    } else {
+        gameOver = true;
+    }
+}
+
+// ---- [ball] --------------------------------------------------------------------------------
+
+void Game::updateScore(int points)
+{
+    const auto period = static_cast<std::size_t>(std::clamp(quarter - 1, 0, 4));
+    if (possession == 0) {
+        scoreA += points;
+        quarterScoreA[period] += points;
+    } else {
+        scoreH += points;
+        quarterScoreH[period] += points;
+    }
+}
+
+void Game::possessionChange(bool /*turnover*/)
+{
+    possession = 1 - possession;
+    yardline = std::max(100 - yardline, 1);
+    resetDown();
+}
+
+void Game::resetDown()
+{
+    down = 1;
+    toGo = 10;
+}
+
+// ---- [sheets] ------------------------------------------------------------------------------
+
+PlayerStat& Game::getPlayer(const std::string& playerID)
+{
+    auto found = playerStats.find(playerID);
+    if (found != playerStats.end()) {
+        return *found->second;
+    }
+    auto sheet = std::make_unique<PlayerStat>();
+    sheet->playerID = playerID;
+    PlayerStat& made = *sheet;
+    playerStats.emplace(playerID, std::move(sheet));
+    return made;
+}
+
+PlayerStat& Game::getPlayer(const Player& player)
+{
+    if (PlayerStat* sheet = findSheet(player)) {
+        return *sheet;
+    }
+    PlayerStat& sheet = getPlayer(player.uid);
+    indexSheet(player, &sheet);
+    return sheet;
+}
+
+namespace {
+
+std::size_t slotOf(const Player* player, std::size_t mask)
+{
+    // Fibonacci hashing of the address; the low bits are alignment.
+    const auto bits = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(player));
+    return static_cast<std::size_t>(((bits >> 4) * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+}
+
+} // namespace
+
+PlayerStat* Game::findSheet(const Player& player) const
+{
+    if (sheetIndex_.empty()) {
+        return nullptr;
+    }
+    const std::size_t mask = sheetIndex_.size() - 1;
+    for (std::size_t i = slotOf(&player, mask);; i = (i + 1) & mask) {
+        const Slot& slot = sheetIndex_[i];
+        if (slot.player == &player) {
+            return slot.sheet;
+        }
+        if (!slot.player) {
+            return nullptr;
+        }
+    }
+}
+
+void Game::indexSheet(const Player& player, PlayerStat* sheet)
+{
+    if (2 * (sheetCount_ + 1) > sheetIndex_.size()) {
+        // More players than both rosters held at kick-off: grow and re-insert.
+        std::vector<Slot> old = std::move(sheetIndex_);
+        sheetIndex_.assign(std::max<std::size_t>(64, old.size() * 2), Slot{});
+        sheetCount_ = 0;
+        for (const Slot& slot : old) {
+            if (slot.player) {
+                indexSheet(*slot.player, slot.sheet);
+            }
+        }
+    }
+    const std::size_t mask = sheetIndex_.size() - 1;
+    std::size_t i = slotOf(&player, mask);
+    while (sheetIndex_[i].player) {
+        i = (i + 1) & mask;
+    }
+    sheetIndex_[i] = Slot{&player, sheet};
+    ++sheetCount_;
+}
+
+// ---- [ratings] -----------------------------------------------------------------------------
+
+Team* Game::getTeam(int offense) const
+{
+    return sideOf(offense) == 0 ? awayTeam : homeTeam;
+}
+
+int Game::getScore(int offense) const
+{
+    return sideOf(offense) == 0 ? scoreA : scoreH;
+}
+
+int Game::getTotalInjuries(int offense) const
+{
+    return sideOf(offense) == 0 ? totalAwayInjuries : totalHomeInjuries;
+}
+
+std::vector<Player*>& Game::getInjuries(int offense)
+{
+    return sideOf(offense) == 0 ? awayInjuries : homeInjuries;
+}
+
+float Game::getAdvantage(int offense, float val) const
+{
+    return (sideOf(offense) == 0 ? awayAdvantage : homeAdvantage) * val;
+}
+
+float Game::getSkill(int offense, const Player& player, float skill) const
+{
+    const int side = sideOf(offense);
+    float value = skill;
+    if (player.streak == -1) {
+        value -= 3.0f;
+    } else if (player.streak == 1) {
+        value += 3.0f;
+    }
+    if (const Team* team = side == 0 ? awayTeam : homeTeam) {
+        const int position = static_cast<int>(player.position);
+        if (team->offBoost >= 0 && team->offBoost <= 4 && team->offBoost == position) {
+            value += 3.0f;
+        } else if (team->defBoost >= 0 && team->defBoost <= 3 && 5 + team->defBoost == position) {
+            value += 3.0f;
+        }
+    }
+    value *= side == 0 ? awayAdvantage : homeAdvantage;
+    if (player.injuryType >= 0 && injuries_ &&
+        static_cast<std::size_t>(player.injuryType) < injuries_->size()) {
+        value *= (*injuries_)[static_cast<std::size_t>(player.injuryType)].skillPenalty;
+    }
+    return value;
+}
+
+const OffensivePlaybook& Game::offensivePlaybook(int offense) const
+{
+    const Team* team = getTeam(offense);
+    const auto key = team ? team->offensivePlaybook : PlaybookTypes::Offensive::Balanced;
+    if (gameManager.playbookManager) {
+        if (const OffensivePlaybook* book = gameManager.playbookManager->getOffensive(key)) {
+            return *book;
+        }
+    }
+    return builtInOffense(key);
+}
+
+const DefensivePlaybook& Game::defensivePlaybook(int offense) const
+{
+    const Team* team = getTeam(offense);
+    const auto key = team ? team->defensivePlaybook : PlaybookTypes::Defensive::Four3;
+    if (gameManager.playbookManager) {
+        if (const DefensivePlaybook* book = gameManager.playbookManager->getDefensive(key)) {
+            return *book;
+        }
+    }
+    return builtInDefense(key);
+}
+
+int Game::aggressive(int offense) const
+{
+    const Team* team = getTeam(offense);
+    return team ? team->aggressive : 0;
+}
+
+// ---- [injuries] ----------------------------------------------------------------------------
+
+void Game::addInjury(Player& player, const InjuryManager::Injury* injury)
+{
+    if (!injury || !ready()) {
+        return;
+    }
+    std::vector<Player*>* list = nullptr;
+    int* injured = nullptr;
+    const auto roomOn = [](int total, const std::vector<Player*>& inGame) {
+        return total < MAX_INJURY_TEAM && inGame.size() < static_cast<std::size_t>(MAX_INJURY_GAME);
+    };
+    if (player.teamID == awayTeam->uid && roomOn(totalAwayInjuries, awayInjuries)) {
+        list = &awayInjuries;
+        injured = &totalAwayInjuries;
+    } else if (player.teamID == homeTeam->uid && roomOn(totalHomeInjuries, homeInjuries)) {
+        list = &homeInjuries;
+        injured = &totalHomeInjuries;
+    } else {
+        return; // this side has had its share of injuries
+    }
+    const InjuryManager* manager = gameManager.injuryManager;
+    if (!manager) {
+        return;
+    }
+    const bool hurtAlready =
+        player.injuryType >= 0 && injuries_ && static_cast<std::size_t>(player.injuryType) < injuries_->size();
+    if (!hurtAlready) {
+        ++*injured;
+        player.addInjury(injury->id, manager->getInjuryLength(*injury, player.injury));
+    } else {
+        // Hurt again while playing through: the old injury stays and lasts longer.
+        const InjuryManager::Injury& present = (*injuries_)[static_cast<std::size_t>(player.injuryType)];
+        const int grade = static_cast<int>(present.injuryPenalty * static_cast<float>(player.injury));
+        const int length = std::max(manager->getInjuryLength(*injury, grade), player.injuryLength + 1);
+        player.addInjury(player.injuryType, length);
+    }
+    list->push_back(&player);
+}
+
+// ---- [result] ------------------------------------------------------------------------------
+
+void Game::updatePlay(Player* tackled, int yl, std::string_view /*playType*/, int /*playTypeNum*/)
+{
+    toGo -= yardline - yl;
+    if (tackled && yardline < 100) {
+        playResult = toGo <= 0 ? PlayResult::firstDown : PlayResult::behindLine;
+    } else {
+        playResult = PlayResult::score;
+        yardline = 100;
+    }
+}
+
+Matchup::FinalScore Game::finalScore() const
+{
+    Matchup::FinalScore result;
+    result.scoreA = scoreA;
+    result.scoreH = scoreH;
+    result.quarterScoreA = quarterScoreA;
+    result.quarterScoreH = quarterScoreH;
+    result.overtime = overtime;
+    return result;
+}
+
+} // namespace gd

@@ -1,0 +1,190 @@
+#pragma once
+// The whole state of one game while it is simulated: teams, home-field advantage, score by
+// quarter, clock, down and distance, field position, possession, the play state, overtime,
+// the injuries of this game and one statistics sheet per player who took part.
+//
+// Conventions every play routine follows:
+//   possession 0 = the away team has the ball, 1 = the home team;
+//   an `offense` argument 0 = the side with the ball, any other value = the other side;
+//   yardline 0..100 from the goal line of the side with the ball (100 touchdown, < 1 safety);
+//   time = seconds left in the quarter, 900 at its start; plays may take it below 0.
+//
+// To play a scheduled matchup (what the weekly booking does):
+//   Game game(gm, matchupID);
+//   GameSimulator::sim(game);
+//   matchup.updateScore(gm, game.finalScore());
+//   ... then read game.playerStats, game.awayInjuries, game.homeInjuries.
+// A Game keeps pointers to the matchup, the teams and their players: it is valid while no
+// player, team or matchup is removed, and is dropped once the result is booked.
+
+#include "league/Injury.h"
+#include "league/Matchup.h"
+#include "league/PlayerStat.h"
+#include "sim/FieldCharts.h"
+#include "sim/SimGetPlayers.h"
+
+#include <tsl/ordered_map.h>
+
+#include <array>
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace gd {
+
+class GameManager;
+class OffensivePlaybook;
+class DefensivePlaybook;
+class Player;
+class Team;
+
+class Game {
+public:
+    // Players per side that can be injured in one game.
+    static constexpr int MAX_INJURY_GAME = 2;
+    // A side with this many injured players on its roster gets no further injuries.
+    static constexpr int MAX_INJURY_TEAM = 7;
+
+    // Outcome of the current play.
+    enum class PlayResult : int {
+        none = 0,
+        firstDown = 1,
+        behindLine = 2, // short of the line to gain
+        turnover = 3,
+        score = 4,
+        turnoverTD = 5, // the defence scored after a takeaway
+        fieldGoal = 6,  // a made extra-point kick
+        safety = 7,
+    };
+
+    // The play state machine of the game loop.
+    enum class State : int { none, kickoff, drive, pat, fg, punt };
+    // "kickoff", "drive", "pat", "fg", "punt"; "" for none.
+    static std::string_view stateName(State state);
+
+    // Looks the matchup and both teams up, sets the home advantage, counts the players
+    // already injured, then reset(). An unknown matchup or team is a caller error: the game
+    // is then not ready() and starts over (gameOver true), with a debug-log line.
+    Game(GameManager& gm, const std::string& matchupID);
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    // True when the matchup and both teams were found.
+    bool ready() const { return matchup && awayTeam && homeTeam; }
+
+    GameManager& gameManager;
+    // The personnel of the current play.
+    SimGetPlayers getPlayers;
+    Matchup* matchup = nullptr;
+    Team* awayTeam = nullptr;
+    Team* homeTeam = nullptr;
+    // Multipliers on every rating of that side's players.
+    float homeAdvantage = 1.0f;
+    float awayAdvantage = 1.0f;
+    int scoreA = 0;
+    int scoreH = 0;
+    // Injured players of each roster: those hurt at kick-off plus those hurt in this game.
+    int totalAwayInjuries = 0;
+    int totalHomeInjuries = 0;
+    // Players of each side injured (or hurt again) in this game, at most MAX_INJURY_GAME.
+    std::vector<Player*> awayInjuries;
+    std::vector<Player*> homeInjuries;
+    // Points per period: 0..3 the quarters, 4 all of overtime.
+    std::array<int, 5> quarterScoreA{};
+    std::array<int, 5> quarterScoreH{};
+    int quarter = 0;        // 1..4 in regulation, 5 in overtime
+    int time = 0;           // seconds left in the quarter
+    int possession = 0;     // 0 away, 1 home
+    bool runClock = false;  // protecting a big lead: a scrimmage play costs 45 seconds
+    int startingPossession = 0; // kicked off the game; in overtime, starts the round
+    int down = 1;           // 1..4; 5 = the fourth down failed
+    int toGo = 10;          // yards to a first down
+    int yardline = 0;
+    State state = State::none;
+    PlayResult playResult = PlayResult::none;
+    bool gameOver = false;
+    int overtime = 0;       // overtime half-rounds begun
+    // This game's sheet of every player who took part, by player uid, in order of first
+    // credit. The sheets' playerID is set; their type stays "".
+    tsl::ordered_map<std::string, std::unique_ptr<PlayerStat>> playerStats;
+
+    // Scores, quarter scores, overtime to 0, a random side to kick off, then newQuarter().
+    void reset();
+    // The next quarter: 900 seconds in quarters 1 to 4, kickoffs opening 1 and 3 (the other
+    // side kicks off the second half); after the fourth, overtime when level, else the end.
+    void newQuarter();
+    // Points to the side with the ball, in its score and the current period's.
+    void updateScore(int points);
+    // The other side has the ball at the mirrored spot (at least its own 1), 1st and 10.
+    // The flag changes nothing.
+    void possessionChange(bool turnover);
+    // 1st and 10.
+    void resetDown();
+
+    // The sheet of a player uid, made on first use.
+    PlayerStat& getPlayer(const std::string& playerID);
+    // The same for a player on the field, without hashing his uid: the play routines' path.
+    PlayerStat& getPlayer(const Player& player);
+    // Counts `val` on the player's sheet: shorthand for getPlayer(player).updateStat(...).
+    void credit(const Player& player, StatFamily family, StatKey key, float val)
+    {
+        getPlayer(player).updateStat(family, key, val);
+    }
+
+    // The team with the ball; with `offense` not 0, the other team.
+    Team* getTeam() const { return getTeam(0); }
+    Team* getTeam(int offense) const;
+    int getScore(int offense) const;
+    int getTotalInjuries(int offense) const;
+    std::vector<Player*>& getInjuries(int offense);
+    // The side's advantage multiplier times `val`.
+    float getAdvantage(int offense, float val) const;
+    // A player's effective rating in a contest: `skill` with his form (+/-3), his team's
+    // boost of his position group (+3), the side's advantage and his injury's penalty when
+    // he plays hurt. `offense` names the side he plays for.
+    float getSkill(int offense, const Player& player, float skill) const;
+    // Records an injury drawn for a player, within the caps; nullptr does nothing.
+    void addInjury(Player& player, const InjuryManager::Injury* injury);
+    // After a scrimmage play from `yl`: toGo and playResult. Nobody tackling (`tackled`
+    // nullptr) or a ball at 100 is a touchdown, and yardline becomes 100. `playType` and
+    // `playTypeNum` only describe the play.
+    void updatePlay(Player* tackled, int yl, std::string_view playType = {}, int playTypeNum = 0);
+
+    // The offensive playbook of the side (`offense` as above); a built-in one always.
+    const OffensivePlaybook& offensivePlaybook(int offense) const;
+    const DefensivePlaybook& defensivePlaybook(int offense) const;
+    // The `aggressive` setting of the side's team.
+    int aggressive(int offense) const;
+    // The side's depth charts, resolved to players at kick-off.
+    const FieldCharts& fieldCharts(int offense) const { return charts_[static_cast<std::size_t>(sideOf(offense))]; }
+
+    // The result for Matchup::updateScore.
+    Matchup::FinalScore finalScore() const;
+
+    // Scratch lists of the play routines, kept so that a play allocates nothing: valid
+    // until the next call that fills them.
+    std::vector<Player*> freeDefenders;  // checkLine's result
+    std::vector<Player*> openReceivers;  // findOpen's result
+
+private:
+    // 0 away, 1 home, for an `offense` argument.
+    int sideOf(int offense) const { return offense == 0 ? possession : 1 - possession; }
+    void setAdvantage();
+
+    // Player -> sheet, open addressing on the pointer: every stat credit looks up here.
+    struct Slot {
+        const Player* player = nullptr;
+        PlayerStat* sheet = nullptr;
+    };
+    std::vector<Slot> sheetIndex_;
+    std::size_t sheetCount_ = 0;
+    PlayerStat* findSheet(const Player& player) const;
+    void indexSheet(const Player& player, PlayerStat* sheet);
+
+    std::array<FieldCharts, 2> charts_; // away, home
+    const std::vector<InjuryManager::Injury>* injuries_ = nullptr;
+};
+
+} // namespace gd

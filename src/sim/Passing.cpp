@@ -1,0 +1,333 @@
+// The pass play, from the snap to the end of the run after the catch, and its statistics.
+//
+// Sections: [depth] per-depth constants; [targets] open receivers and the target;
+// [throw] throw quality; [play] the whole play.
+
+#include "sim/SimPassing.h"
+
+#include "core/Rand.h"
+#include "sim/Game.h"
+#include "sim/SimDecision.h"
+#include "sim/SimDefense.h"
+#include "sim/SimGeneral.h"
+#include "sim/SimRatings.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace gd {
+
+using rating::own;
+using rating::theirs;
+
+namespace {
+
+// ---- [depth] -------------------------------------------------------------------------------
+
+struct Depth {
+    SimGetPlayers::PlayType personnel;
+    int throwTarget;     // target number of both throw contests
+    float airMin, airMax; // air yards per point of the receiver's speed
+    int interceptionMin, interceptionMax; // yards downfield, upper bound excluded
+};
+
+constexpr Depth kDepths[] = {
+    {SimGetPlayers::PlayType::ShortPass, 40, 0.01f, 0.07f, 1, 12},
+    {SimGetPlayers::PlayType::MediumPass, 60, 0.04f, 0.15f, 4, 19},
+    {SimGetPlayers::PlayType::LongPass, 65, 0.05f, 0.20f, 9, 30},
+};
+
+const Depth& depthOf(int passType)
+{
+    return kDepths[std::clamp(passType, 0, 2)];
+}
+
+// Fastest first by raw speed; equal speeds keep their order. Insertion sort: the lists
+// hold a handful of players and must not allocate.
+void sortBySpeed(std::vector<Player*>& players)
+{
+    for (std::size_t i = 1; i < players.size(); ++i) {
+        Player* moving = players[i];
+        std::size_t j = i;
+        while (j > 0 && players[j - 1]->speed < moving->speed) {
+            players[j] = players[j - 1];
+            --j;
+        }
+        players[j] = moving;
+    }
+}
+
+enum class Ending { Sack, Catch, Scramble };
+
+void creditScramble(Game& game, const Player& passer, int yl, int spot, int brokenTackles)
+{
+    const auto gained = static_cast<float>(spot - yl);
+    game.credit(passer, StatFamily::Rushing, StatKey::Att, 1.0f);
+    game.credit(passer, StatFamily::Rushing, StatKey::Yds, gained);
+    game.credit(passer, StatFamily::Rushing, StatKey::Lng, gained);
+    game.credit(passer, StatFamily::Rushing, StatKey::Brkt, static_cast<float>(brokenTackles));
+}
+
+} // namespace
+
+// ---- [targets] -----------------------------------------------------------------------------
+
+std::vector<Player*>& SimPassing::findOpen(std::vector<Player*>& receivers, std::vector<Player*>& defenders,
+                                           int passType, Game& game)
+{
+    sortBySpeed(receivers);
+    sortBySpeed(defenders);
+    std::vector<Player*>& open = game.openReceivers;
+    open.clear();
+    for (std::size_t i = 0; i < receivers.size(); ++i) {
+        Player& receiver = *receivers[i];
+        if (!Rand::headToHead(own(game, receiver, &Player::routeRunning), 40.0f)) {
+            continue; // a poor route: not open
+        }
+        // Man to man down the two lists; receivers beyond the defenders draw a random one.
+        const Player* defender = nullptr;
+        if (i < defenders.size()) {
+            defender = defenders[i];
+        } else if (!defenders.empty()) {
+            defender = defenders[static_cast<std::size_t>(Rand::rand(0, static_cast<int>(defenders.size())))];
+        }
+        if (SimDefense::checkCoverage(receiver, defender, passType, game)) {
+            open.push_back(&receiver);
+        }
+    }
+    return open;
+}
+
+Player* SimPassing::findTarget(std::vector<Player*>& receivers, std::vector<Player*>& defenders, int passType,
+                               Game& game)
+{
+    const std::vector<Player*>& open = findOpen(receivers, defenders, passType, game);
+    const std::vector<Player*>& candidates = open.empty() ? receivers : open;
+    if (candidates.empty()) {
+        return nullptr;
+    }
+    if (candidates.size() == 1) {
+        return candidates.front();
+    }
+    // Two different candidates; the quarterback favours the surer hands.
+    const int count = static_cast<int>(candidates.size());
+    const int a = Rand::randInt(0, count);
+    int b = Rand::randInt(0, count - 1);
+    if (b >= a) {
+        ++b;
+    }
+    Player* better = candidates[static_cast<std::size_t>(a)];
+    Player* other = candidates[static_cast<std::size_t>(b)];
+    if (other->catching > better->catching) {
+        std::swap(better, other);
+    }
+    return Rand::randInt(0, 100) <= 30 ? other : better;
+}
+
+// ---- [throw] -------------------------------------------------------------------------------
+
+bool SimPassing::intercepted(int quality, bool open, const Player& defender, Game& game)
+{
+    if (!open && quality == 0) {
+        return Rand::headToHead(theirs(game, defender, &Player::catching), 80.0f) && Rand::rand(0, 100) < 16;
+    }
+    if (quality == 1) {
+        return Rand::headToHead(theirs(game, defender, &Player::catching), 85.0f) && Rand::rand(0, 100) < 6;
+    }
+    return false; // a good throw, or a poor one to an open man, is nobody's but his
+}
+
+int SimPassing::passAttempt(const Player& player, int passType, Game& game)
+{
+    const auto target = static_cast<float>(depthOf(passType).throwTarget);
+    const bool power = Rand::headToHead(own(game, player, &Player::passPower), target);
+    const bool accuracy = Rand::headToHead(own(game, player, &Player::passAccuracy), target);
+    return (power ? 1 : 0) + (accuracy ? 1 : 0);
+}
+
+bool SimPassing::attemptCatch(const Player& player, Game& game)
+{
+    return Rand::headToHead(own(game, player, &Player::catching), 40.0f);
+}
+
+// ---- [play] --------------------------------------------------------------------------------
+
+int SimPassing::passingPlay(Game& game)
+{
+    const int passType = SimDecision::getPassType(game);
+    if (passType >= 0 && passType <= 2) {
+        pass(passType, game);
+    }
+    return 0;
+}
+
+void SimPassing::pass(int passType, Game& game)
+{
+    using Result = Game::PlayResult;
+    const Depth& depth = depthOf(passType);
+    const int yl = game.yardline;
+    SimGetPlayers& personnel = game.getPlayers;
+    personnel.getPlayers(game, depth.personnel);
+    auto& offense = personnel.offense;
+    auto& defense = personnel.defense;
+    Player* passer = personnel.passer;
+    if (!passer) {
+        game.playResult = Result::behindLine; // no quarterback left to take the snap
+        return;
+    }
+
+    Ending ending = Ending::Sack;
+    Player* tackler = SimDefense::passRush(*offense.passer.front(), offense.blocker, defense.dLine, passType, game);
+    Player* target = nullptr;
+    int brokenTackles = 0;
+
+    if (tackler) {
+        game.yardline += Rand::randInt(-8, -2);
+        game.credit(*tackler, StatFamily::Defense, StatKey::Tackle, 1.0f);
+        game.credit(*tackler, StatFamily::Defense, StatKey::Sack, 1.0f);
+        game.credit(*tackler, StatFamily::Defense, StatKey::Tfl, 1.0f);
+        game.credit(*passer, StatFamily::Passing, StatKey::Sack, 1.0f);
+        const std::vector<Player*>& beaten = personnel.oline;
+        if (!beaten.empty()) {
+            const auto who = static_cast<std::size_t>(Rand::randInt(0, static_cast<int>(beaten.size())));
+            game.credit(*beaten[who], StatFamily::Blocking, StatKey::SackAllowed, 1.0f);
+        }
+    } else {
+        target = findTarget(offense.receiver, defense.secondary, passType, game);
+        if (!target) {
+            game.playResult = Result::behindLine; // nobody out in the pattern: thrown away
+            return;
+        }
+        Player* defender = SimDefense::findCoveringPlayer(defense.secondary, defense.lineBacker, passType);
+        const bool open = SimDefense::checkCoverage(*target, defender, passType, game);
+        if (!open && Rand::headToHead(own(game, *passer, &Player::speed), 90.0f) && Rand::rand(0, 100) <= 20) {
+            ending = Ending::Scramble;
+        } else {
+            game.credit(*passer, StatFamily::Passing, StatKey::Att, 1.0f);
+            game.credit(*target, StatFamily::Receiving, StatKey::Tgts, 1.0f);
+            const int quality = passAttempt(*passer, passType, game);
+            const int margin = open ? 10 : 125 - passer->passAccuracy;
+
+            if (defender && intercepted(quality, open, *defender, game)) {
+                game.credit(*passer, StatFamily::Passing, StatKey::Int, 1.0f);
+                game.credit(*defender, StatFamily::Defense, StatKey::Int, 1.0f);
+                game.playResult = Result::turnover;
+                game.yardline += Rand::randInt(depth.interceptionMin, depth.interceptionMax);
+                game.possessionChange(true);
+                if (SimGeneral::returns("INT", *defender, offense.all, game)) {
+                    game.playResult = Result::turnoverTD;
+                }
+                return;
+            }
+            const auto missed = [&](float against) {
+                return !Rand::headToHead(own(game, *target, &Player::catching), against);
+            };
+            bool incomplete = false;
+            if (!open && !Rand::headToHead(own(game, *passer, &Player::passAccuracy), static_cast<float>(margin + 70)) &&
+                Rand::rand(0, 10) < 9) {
+                incomplete = true; // thrown where only the defender could get it
+            } else if (quality == 0) {
+                incomplete = missed(static_cast<float>(margin + 50)) && Rand::rand(0, 10) <= 7;
+            } else {
+                const bool dropped = quality == 1 ? missed(static_cast<float>(margin + 40)) && Rand::rand(0, 10) < 4
+                                                  : missed(static_cast<float>(margin + 30)) && Rand::rand(0, 10) < 3;
+                if (dropped) {
+                    game.credit(*target, StatFamily::Receiving, StatKey::Drops, 1.0f);
+                    incomplete = true;
+                }
+            }
+            if (incomplete) {
+                game.playResult = Result::behindLine;
+                return;
+            }
+
+            // The catch and the run after it.
+            ending = Ending::Catch;
+            const float speed = own(game, *target, &Player::speed);
+            game.yardline += static_cast<int>(speed * Rand::randF(depth.airMin, depth.airMax));
+            // Caught in the end zone: no yards after the catch.
+            const int catchSpot = std::min(game.yardline, 100);
+            personnel.receiver = target;
+            if (passType == 2) {
+                game.yardline += static_cast<int>(speed * Rand::randF(0.03f, 0.08f));
+                tackler = SimDefense::vsDefense(*target, defense.secondary, 0.02f, 0.06f, 0.9f, game);
+                if (!tackler || game.yardline >= 100) {
+                    tackler = nullptr;
+                    game.yardline = 100;
+                    brokenTackles = 1;
+                }
+            } else {
+                tackler = SimDefense::vsDefense(*target, defense.lineBacker, 0.01f, 0.03f, 0.85f, game);
+                if (!tackler) {
+                    game.yardline += static_cast<int>(speed * Rand::randF(0.03f, 0.08f));
+                    tackler = SimDefense::vsDefense(*target, defense.secondary, 0.01f, 0.05f, 0.9f, game);
+                    brokenTackles = 1;
+                    if (!tackler || game.yardline >= 100) {
+                        tackler = nullptr;
+                        game.yardline = 100;
+                        brokenTackles = 2;
+                    }
+                }
+            }
+            game.yardline = std::min(game.yardline, 100);
+            const auto gained = static_cast<float>(game.yardline - yl);
+            game.credit(*passer, StatFamily::Passing, StatKey::Cmp, 1.0f);
+            game.credit(*passer, StatFamily::Passing, StatKey::Yds, gained);
+            game.credit(*passer, StatFamily::Passing, StatKey::Lng, gained);
+            game.credit(*target, StatFamily::Receiving, StatKey::Rec, 1.0f);
+            game.credit(*target, StatFamily::Receiving, StatKey::Lng, gained);
+            game.credit(*target, StatFamily::Receiving, StatKey::Yds, gained);
+            game.credit(*target, StatFamily::Receiving, StatKey::Yac, static_cast<float>(game.yardline - catchSpot));
+            game.credit(*target, StatFamily::Receiving, StatKey::Brkt, static_cast<float>(brokenTackles));
+        }
+    }
+
+    if (ending == Ending::Scramble) {
+        const float speed = own(game, *passer, &Player::speed);
+        game.yardline += static_cast<int>(speed * Rand::randF(0.01f, 0.02f));
+        tackler = SimDefense::vsDefense(*passer, defense.dLine, 0.01f, 0.02f, 3.0f, game);
+        if (!tackler) {
+            tackler = SimDefense::vsDefense(*passer, defense.lineBacker, 0.01f, 0.03f, 1.5f, game);
+        }
+        if (!tackler) {
+            game.yardline += static_cast<int>(speed * Rand::randF(0.02f, 0.05f));
+            tackler = SimDefense::vsDefense(*passer, defense.secondary, 0.02f, 0.05f, 0.65f, game);
+            brokenTackles = tackler ? 1 : 2;
+        }
+    }
+    personnel.tackler = tackler;
+
+    // The end of a sack, a catch or a scramble.
+    Player& carrier = ending == Ending::Catch ? *target : *passer;
+    if (tackler && game.yardline <= 99) {
+        if (ending != Ending::Sack) {
+            game.credit(*tackler, StatFamily::Defense, StatKey::Tackle, 1.0f); // a sack has its tackle already
+        }
+        const int tackledAt = game.yardline;
+        if (SimDefense::checkFumble(carrier, *tackler, offense.all, defense.all, game)) {
+            if (ending == Ending::Scramble) {
+                creditScramble(game, *passer, yl, tackledAt, brokenTackles);
+            }
+            return;
+        }
+    }
+    if (game.yardline < 1) {
+        game.playResult = Result::safety; // sacked in his own end zone
+        game.credit(*tackler, StatFamily::Defense, StatKey::Safety, 1.0f);
+    } else {
+        game.updatePlay(tackler, yl, "Pass", passType);
+        if (game.yardline == 100) {
+            if (ending == Ending::Catch) {
+                game.credit(*target, StatFamily::Receiving, StatKey::Td, 1.0f);
+                game.credit(*passer, StatFamily::Passing, StatKey::Td, 1.0f);
+            } else if (ending == Ending::Scramble) {
+                game.credit(*passer, StatFamily::Rushing, StatKey::Td, 1.0f);
+            }
+        }
+    }
+    if (ending == Ending::Scramble) {
+        creditScramble(game, *passer, yl, game.yardline, brokenTackles);
+    }
+}
+
+} // namespace gd

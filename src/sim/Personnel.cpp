@@ -1,0 +1,283 @@
+// Personnel on the field: both sides' players for one play from the depth charts, the
+// playbooks' counts, the substitution rolls and the defence's blitz rolls, and a snap for
+// everyone who takes the field.
+
+#include "sim/SimGetPlayers.h"
+
+#include "core/Rand.h"
+#include "league/Playbook.h"
+#include "league/Player.h"
+#include "league/Team.h"
+#include "sim/Game.h"
+
+#include <initializer_list>
+#include <string_view>
+
+namespace gd {
+
+namespace {
+
+using List = std::vector<Player*>;
+using PlayType = SimGetPlayers::PlayType;
+using C = FieldCharts;
+
+// One chart of a pick: how many players from which place on it.
+struct Pick {
+    FieldCharts::Chart chart;
+    int number;
+    int offset;
+};
+
+void append(List& to, const List& from)
+{
+    to.insert(to.end(), from.begin(), from.end());
+}
+
+// Replaces `out` with the picks of one or more charts, keeping off `inPlay`; the charts of
+// one list share their players on the field, so nobody is picked twice into it.
+void pick(const FieldCharts& charts, std::initializer_list<Pick> picks, const List& inPlay, List& out)
+{
+    out.clear();
+    for (const Pick& p : picks) {
+        charts.pick(p.chart, p.number, p.offset, inPlay, out, 0);
+    }
+}
+
+// Picks one player into a role list and "All"; nobody when the roster has no one left.
+Player* pickInto(const FieldCharts& charts, FieldCharts::Chart chart, int offset, List& role, List& all)
+{
+    Player* player = charts.pickOne(chart, offset, all);
+    if (player) {
+        role.push_back(player);
+        all.push_back(player);
+    }
+    return player;
+}
+
+} // namespace
+
+void SimGetPlayers::getPlayers(Game& game, PlayType playType)
+{
+    clear();
+    updateOffense(game, playType);
+    updateDefense(game, playType);
+    for (const Player* player : offense.all) {
+        game.credit(*player, StatFamily::General, StatKey::Snap, 1.0f);
+    }
+    for (const Player* player : defense.all) {
+        game.credit(*player, StatFamily::General, StatKey::Snap, 1.0f);
+    }
+}
+
+void SimGetPlayers::getPlayers(Game& game, std::string_view playType)
+{
+    PlayType type;
+    if (playTypeOf(playType, type)) {
+        getPlayers(game, type);
+    } else {
+        clear();
+    }
+}
+
+void SimGetPlayers::clear()
+{
+    for (List* list : {&offense.all, &offense.passer, &offense.rusher, &offense.receiver, &offense.blocker,
+                       &offense.punter, &offense.kicker, &offense.st, &defense.all, &defense.dLine,
+                       &defense.lineBacker, &defense.secondary, &defense.st}) {
+        list->clear();
+    }
+    kicker = nullptr;
+    punter = nullptr;
+    returner = nullptr;
+    defenseReturner = nullptr;
+    tackler = nullptr;
+    passer = nullptr;
+    rusher = nullptr;
+    receiver = nullptr;
+}
+
+void SimGetPlayers::updateOffense(Game& game, PlayType playType)
+{
+    const Team* team = game.getTeam(0);
+    if (!team) {
+        return;
+    }
+    // One substitution roll per group and play, in this order.
+    const int qbOff = team->getSub("QB") ? 1 : 0;
+    const int hbOff = team->getSub("HB") ? 1 : 0;
+    const int wrOff = team->getSub("WR") ? 1 : 0;
+    const int olOff = team->getSub("OL") ? 1 : 0;
+    const int teOff = team->getSub("TE") ? 1 : 0;
+    const OffensivePlaybook& book = game.offensivePlaybook(0);
+    const FieldCharts& charts = game.fieldCharts(0);
+    List& all = offense.all;
+
+    switch (playType) {
+    case PlayType::ShortPass:
+        passer = pickInto(charts, C::QB, qbOff, offense.passer, all);
+        pick(charts, {{C::WR, book.wr, wrOff}, {C::TE, book.te, teOff}, {C::HB, book.hb, hbOff}}, all,
+             offense.receiver);
+        append(all, offense.receiver);
+        pick(charts, {{C::OL, book.ol, olOff}}, all, offense.blocker);
+        append(all, offense.blocker);
+        break;
+    case PlayType::MediumPass:
+        passer = pickInto(charts, C::QB, qbOff, offense.passer, all);
+        pick(charts, {{C::WR, book.wr, wrOff}, {C::TE, book.te, teOff}, {C::HB, book.hb, hbOff}}, all,
+             offense.receiver);
+        append(all, offense.receiver);
+        // A back stays in to block.
+        pick(charts, {{C::OL, book.ol, olOff}, {C::HB, book.hb, hbOff + 1}}, all, offense.blocker);
+        append(all, offense.blocker);
+        break;
+    case PlayType::LongPass:
+        passer = pickInto(charts, C::QB, qbOff, offense.passer, all);
+        pick(charts, {{C::WR, book.wr, wrOff}, {C::HB, book.hb, hbOff}}, all, offense.receiver);
+        append(all, offense.receiver);
+        // Maximum protection: a back and the tight ends stay in.
+        pick(charts, {{C::OL, book.ol, olOff}, {C::HB, book.hb, hbOff + 1}, {C::TE, book.te, teOff}}, all,
+             offense.blocker);
+        append(all, offense.blocker);
+        break;
+    case PlayType::Rush:
+        pick(charts, {{C::HB, book.hb, hbOff}}, all, offense.rusher);
+        append(all, offense.rusher);
+        pick(charts, {{C::OL, book.ol, olOff}, {C::TE, book.te, teOff}, {C::HB, book.hb, hbOff + 1}}, all,
+             offense.blocker);
+        append(all, offense.blocker);
+        pick(charts, {{C::QB, 1, qbOff}, {C::WR, book.wr, wrOff}}, all, extra_);
+        append(all, extra_);
+        rusher = offense.rusher.empty() ? nullptr : offense.rusher.front();
+        break;
+    case PlayType::Kick:
+        kicker = pickInto(charts, C::K, 0, offense.kicker, all);
+        pick(charts, {{C::ST, 4, 0}}, all, offense.st);
+        append(all, offense.st);
+        pick(charts, {{C::OL, 5, olOff}}, all, offense.blocker);
+        append(all, offense.blocker);
+        if (Player* holder = charts.pickOne(C::QB, 1, all)) {
+            all.push_back(holder); // the second quarterback holds
+        }
+        break;
+    case PlayType::Punt:
+        punter = pickInto(charts, C::P, 0, offense.punter, all);
+        pick(charts, {{C::ST, 5, 0}}, all, offense.st);
+        append(all, offense.st);
+        pick(charts, {{C::OL, 5, olOff}}, all, offense.blocker);
+        append(all, offense.blocker);
+        break;
+    case PlayType::Kickoff:
+        kicker = pickInto(charts, C::K, 0, offense.kicker, all);
+        pick(charts, {{C::ST, 10, 0}}, all, offense.st);
+        append(all, offense.st);
+        break;
+    case PlayType::Onside:
+        kicker = pickInto(charts, C::K, 0, offense.kicker, all);
+        pick(charts, {{C::Hands, 7, 0}}, all, offense.st);
+        append(all, offense.st);
+        pick(charts, {{C::ST, 3, 0}}, all, extra_);
+        append(all, extra_);
+        break;
+    }
+}
+
+void SimGetPlayers::updateDefense(Game& game, PlayType playType)
+{
+    const Team* team = game.getTeam(1);
+    if (!team) {
+        return;
+    }
+    const int dlOff = team->getSub("DL") ? 1 : 0;
+    const int lbOff = team->getSub("LB") ? 1 : 0;
+    const int cbOff = team->getSub("CB") ? 1 : 0;
+    const int sOff = team->getSub("S") ? 1 : 0;
+    const int aggressive = game.aggressive(1);
+    const int bL = Rand::randInt(0, 100) < aggressive ? 1 : 0;
+    const int bC = Rand::randInt(0, 150) < aggressive ? 1 : 0;
+    const int bS = Rand::randInt(0, 200) < aggressive ? 1 : 0;
+    const DefensivePlaybook& book = game.defensivePlaybook(1);
+    const FieldCharts& charts = game.fieldCharts(1);
+    // Every pick keeps off the defenders already on the field, so that a blitzer whose chart
+    // head sits out, or a special-teams player on both the hands and the coverage charts,
+    // never takes the field twice in one play.
+    List& all = defense.all;
+
+    switch (playType) {
+    case PlayType::ShortPass:
+    case PlayType::MediumPass:
+    case PlayType::LongPass:
+    case PlayType::Rush:
+        // A blitzer comes from the head of his chart; the rest of his group starts one
+        // place further down.
+        pick(charts, {{C::DL, book.dl, dlOff}, {C::LB, bL, lbOff}, {C::CB, bC, cbOff}, {C::S, bS, sOff}}, all,
+             defense.dLine);
+        append(all, defense.dLine);
+        pick(charts, {{C::LB, book.lb - bL, lbOff + bL}}, all, defense.lineBacker);
+        append(all, defense.lineBacker);
+        pick(charts, {{C::CB, book.cb - bC, cbOff + bC}, {C::S, book.s - bS, sOff + bS}}, all, defense.secondary);
+        append(all, defense.secondary);
+        break;
+    case PlayType::Kick:
+        pick(charts, {{C::ST, 11, 0}}, all, defense.st);
+        append(all, defense.st);
+        break;
+    case PlayType::Punt:
+        pick(charts, {{C::PR, 11, 0}}, all, defense.st);
+        append(all, defense.st);
+        returner = defense.st.empty() ? nullptr : defense.st.front();
+        break;
+    case PlayType::Kickoff:
+        pick(charts, {{C::KR, 11, 0}}, all, defense.st);
+        append(all, defense.st);
+        returner = defense.st.empty() ? nullptr : defense.st.front();
+        break;
+    case PlayType::Onside:
+        pick(charts, {{C::Hands, 7, 0}}, all, defense.st);
+        append(all, defense.st);
+        pick(charts, {{C::ST, 4, 0}}, all, extra_);
+        append(all, extra_);
+        break;
+    }
+}
+
+std::vector<Player*>* SimGetPlayers::offenseList(std::string_view name)
+{
+    if (name == "All") return &offense.all;
+    if (name == "Passer") return &offense.passer;
+    if (name == "Rusher") return &offense.rusher;
+    if (name == "Receiver") return &offense.receiver;
+    if (name == "Blocker") return &offense.blocker;
+    if (name == "Punter") return &offense.punter;
+    if (name == "Kicker") return &offense.kicker;
+    if (name == "ST") return &offense.st;
+    return nullptr;
+}
+
+std::vector<Player*>* SimGetPlayers::defenseList(std::string_view name)
+{
+    if (name == "All") return &defense.all;
+    if (name == "DLine") return &defense.dLine;
+    if (name == "LineBacker") return &defense.lineBacker;
+    if (name == "Secondary") return &defense.secondary;
+    if (name == "ST") return &defense.st;
+    return nullptr;
+}
+
+bool SimGetPlayers::playTypeOf(std::string_view name, PlayType& out)
+{
+    static constexpr std::pair<std::string_view, PlayType> kNames[] = {
+        {"ShortPass", PlayType::ShortPass}, {"MediumPass", PlayType::MediumPass},
+        {"LongPass", PlayType::LongPass},   {"Rush", PlayType::Rush},
+        {"Kick", PlayType::Kick},           {"Punt", PlayType::Punt},
+        {"Kickoff", PlayType::Kickoff},     {"Onside", PlayType::Onside},
+    };
+    for (const auto& [text, type] : kNames) {
+        if (text == name) {
+            out = type;
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace gd

@@ -1,0 +1,58 @@
+// Returns of kickoffs, punts, interceptions and fumbles.
+
+#include "sim/SimGeneral.h"
+
+#include "core/Rand.h"
+#include "sim/Game.h"
+#include "sim/SimDefense.h"
+#include "sim/SimRatings.h"
+
+namespace gd {
+
+using rating::own;
+
+bool SimGeneral::returns(std::string_view type, Player& returner, const std::vector<Player*>& players, Game& game)
+{
+    const float speed = own(game, returner, &Player::speed);
+    int gain = 0;
+    bool scored = true;
+    std::size_t passed = players.size(); // tacklers he ran past
+    for (std::size_t i = 0; i < players.size(); ++i) {
+        gain += static_cast<int>(speed * Rand::randF(0.01f, 0.09f));
+        if (SimDefense::attemptTackle(returner, *players[i], 1.0f, game)) {
+            passed = i;
+            // A tackle in the end zone comes too late.
+            if (gain < 100 - game.yardline) {
+                game.yardline += gain;
+                game.credit(*players[i], StatFamily::Defense, StatKey::Tackle, 1.0f);
+                scored = false;
+            }
+            break;
+        }
+    }
+    if (scored) {
+        gain = 100 - game.yardline;
+        game.yardline = 100;
+    }
+    const auto value = static_cast<float>(gain);
+    if (type == "KR" || type == "PR") {
+        const StatFamily family = type == "KR" ? StatFamily::KickReturn : StatFamily::PuntReturn;
+        game.credit(returner, family, StatKey::Att, 1.0f);
+        game.credit(returner, family, StatKey::Yds, value);
+        game.credit(returner, family, StatKey::Lng, value);
+        game.credit(returner, family, StatKey::Brkt, static_cast<float>(passed));
+        if (scored) {
+            game.credit(returner, family, StatKey::Td, 1.0f);
+        }
+    } else if (type == "INT" || type == "F") {
+        game.credit(returner, StatFamily::Defense, StatKey::Yds, value);
+        game.credit(returner, StatFamily::Defense, StatKey::Lng, value);
+        if (scored) {
+            game.credit(returner, StatFamily::Defense, StatKey::Td, 1.0f);
+        }
+    }
+    game.time -= 15;
+    return scored;
+}
+
+} // namespace gd

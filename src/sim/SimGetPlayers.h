@@ -1,0 +1,83 @@
+#pragma once
+// Who is on the field for one play, and in which role. Each Game owns one SimGetPlayers
+// and refills it at the start of every play; the play routines read its lists and key
+// players, and the injury check after each step walks the two "All" lists.
+
+#include <string_view>
+#include <vector>
+
+namespace gd {
+
+class Game;
+class Player;
+
+class SimGetPlayers {
+public:
+    // The kinds of play that pick personnel. Field goals and extra points are both Kick.
+    enum class PlayType : int { ShortPass, MediumPass, LongPass, Rush, Kick, Punt, Kickoff, Onside };
+
+    // The side with the ball. `all` is everyone on the field, the rest are roles within it.
+    struct Offense {
+        std::vector<Player*> all;      // "All"
+        std::vector<Player*> passer;   // "Passer"
+        std::vector<Player*> rusher;   // "Rusher"
+        std::vector<Player*> receiver; // "Receiver"
+        std::vector<Player*> blocker;  // "Blocker": the line battle removes beaten blockers
+        std::vector<Player*> punter;   // "Punter"
+        std::vector<Player*> kicker;   // "Kicker"
+        std::vector<Player*> st;       // "ST"
+    };
+    // The other side.
+    struct Defense {
+        std::vector<Player*> all;        // "All"
+        std::vector<Player*> dLine;      // "DLine": linemen and blitzers
+        std::vector<Player*> lineBacker; // "LineBacker"
+        std::vector<Player*> secondary;  // "Secondary": pass plays sort it fastest first
+        std::vector<Player*> st;         // "ST"
+    };
+
+    Offense offense;
+    Defense defense;
+    // Key players of the play; nullptr when the play has none (or the roster ran out).
+    Player* kicker = nullptr;          // kicks and tries
+    Player* punter = nullptr;
+    Player* returner = nullptr;        // punt or kickoff returner of the receiving side
+    Player* defenseReturner = nullptr; // never set
+    Player* tackler = nullptr;         // set by the play routines: who ended the play
+    Player* passer = nullptr;
+    Player* rusher = nullptr;
+    Player* receiver = nullptr;        // who caught the ball
+    // Blockers beaten in the current pass rush: emptied when a pass rush starts, not by
+    // clear(); the run's line battle appends to it too.
+    std::vector<Player*> oline;
+
+    // The lists are made once and reused, so a play allocates nothing once they have grown.
+    SimGetPlayers() = default;
+
+    // Fills both sides for a play and credits every player on the field with one snap,
+    // offence first. The pointers are valid for this play only.
+    void getPlayers(Game& game, PlayType playType);
+    // The same by the play's name ("ShortPass", "Rush", "Kick", ...); any other name only
+    // clears.
+    void getPlayers(Game& game, std::string_view playType);
+    // Empties every list (not `oline`) and sets the eight player fields to nullptr.
+    void clear();
+    // Fills the side with the ball. Draws the five substitution rolls QB, HB, WR, OL, TE.
+    void updateOffense(Game& game, PlayType playType);
+    // Fills the other side. Draws its four substitution rolls DL, LB, CB, S and the three
+    // blitz rolls for every play type. A player takes the field at most once per play.
+    void updateDefense(Game& game, PlayType playType);
+
+    // The offence list of that name ("All", "Passer", ...), or nullptr.
+    std::vector<Player*>* offenseList(std::string_view name);
+    // The defence list of that name ("All", "DLine", ...), or nullptr.
+    std::vector<Player*>* defenseList(std::string_view name);
+
+    // The personnel play type of a name, false for any other name.
+    static bool playTypeOf(std::string_view name, PlayType& out);
+
+private:
+    std::vector<Player*> extra_; // players added to "All" without a role list of their own
+};
+
+} // namespace gd

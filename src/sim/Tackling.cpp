@@ -1,0 +1,62 @@
+// Tackling a ball carrier, and fumbles.
+
+#include "sim/SimDefense.h"
+
+#include "core/Rand.h"
+#include "sim/Game.h"
+#include "sim/SimGeneral.h"
+#include "sim/SimRatings.h"
+
+#include <algorithm>
+
+namespace gd {
+
+using rating::own;
+using rating::theirs;
+
+Player* SimDefense::vsDefense(const Player& ballCarrier, const std::vector<Player*>& defense, float min, float max,
+                              float favorOffense, Game& game)
+{
+    const float speed = own(game, ballCarrier, &Player::speed);
+    int gained = 0;
+    for (Player* defender : defense) {
+        gained += static_cast<int>(speed * Rand::randF(min, max));
+        if (attemptTackle(ballCarrier, *defender, favorOffense, game)) {
+            return defender;
+        }
+    }
+    game.yardline = std::min(game.yardline + gained, 100);
+    return nullptr;
+}
+
+bool SimDefense::attemptTackle(const Player& runner, const Player& defender, float runnerBonus, Game& game)
+{
+    return Rand::headToHead(theirs(game, defender, &Player::tackling),
+                            own(game, runner, &Player::breakTackle) * runnerBonus);
+}
+
+bool SimDefense::checkFumble(Player& ballCarrier, Player& tackler, const std::vector<Player*>& offense,
+                             const std::vector<Player*>& defense, Game& game)
+{
+    if (!Rand::headToHead(theirs(game, tackler, &Player::hitPower), own(game, ballCarrier, &Player::carrying) * 10.0f)) {
+        return false;
+    }
+    if (game.yardline > 100) {
+        game.yardline = 99; // loose in the end zone: the defence takes over at its own 1
+    }
+    game.possessionChange(true);
+    game.credit(ballCarrier, StatFamily::General, StatKey::Fum, 1.0f);
+    game.credit(tackler, StatFamily::Defense, StatKey::Ff, 1.0f);
+    game.playResult = Game::PlayResult::turnover;
+    if (defense.empty()) {
+        return true; // nobody left to fall on it or run with it: the defence has it where it lies
+    }
+    Player& recoverer = *defense[static_cast<std::size_t>(Rand::randInt(0, static_cast<int>(defense.size())))];
+    game.credit(recoverer, StatFamily::Defense, StatKey::Fr, 1.0f);
+    if (SimGeneral::returns("F", recoverer, offense, game)) {
+        game.playResult = Game::PlayResult::turnoverTD;
+    }
+    return true;
+}
+
+} // namespace gd

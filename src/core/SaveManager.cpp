@@ -3,7 +3,6 @@
 #include "core/FileManager.h"
 #include "core/GameInfo.h"
 #include "core/SaveFolder.h"
-#include "core/SaveName.h"
 #include "platform/Log.h"
 
 #include <algorithm>
@@ -54,13 +53,6 @@ bool SaveManager::loadSave(const std::string& filename)
 std::optional<Save> SaveManager::readInfo(const std::string&, const std::vector<std::string>&) const
 {
     return std::nullopt;
-}
-
-bool SaveManager::writableFolderName(std::string_view name)
-{
-    if (validSaveName(name))
-        return true;
-    return name.ends_with(autoSaveSuffix) && validSaveName(name.substr(0, name.size() - autoSaveSuffix.size()));
 }
 
 bool SaveManager::singleFolderName(std::string_view name)

@@ -100,11 +100,12 @@ public:
     // Writes the dynasty into "SAVE_" + GameInfo.saveName + "_AutoSave"; the dynasty keeps
     // its save name. False when nothing was saved.
     bool autoSave();
-    // Writes the dynasty into the folder "SAVE_" + `filename` (a valid save name, or one
-    // followed by "_AutoSave"): every file complete and on disk before it replaces the old
-    // folder, then clears GameInfo.touched and refreshes the list entries. False, with the
-    // old folder intact, touched still set and a log line, for a refused name, a full disk,
-    // a folder that cannot be made, or a user coach or team that is missing.
+    // Writes the dynasty into the folder "SAVE_" + `filename`, which must be GameInfo.saveName
+    // (a name validSaveName accepts) or its autosave: every file complete and on disk before
+    // it replaces the old folder, then clears GameInfo.touched and refreshes the list
+    // entries. False, with the old folder intact, touched still set and a log line, for a
+    // refused name, a full disk, a folder that cannot be made, or a user coach or team that
+    // is missing.
     virtual bool saveFile(const std::string& filename);
     // Replaces the league with the save in "SAVE_" + `filename`. Clears the league first; on
     // false the league is partly loaded and the caller must rebuild the default league. The
@@ -131,9 +132,6 @@ protected:
     // The summary in the game-info lines of the folder `saveName`; the league layer reads
     // it (GameInfo::getInfo). nullopt here.
     virtual std::optional<Save> readInfo(const std::string& saveName, const std::vector<std::string>& lines) const;
-    // Whether `name` may follow "SAVE_" in a folder this class writes: a valid save name, or
-    // one followed by "_AutoSave".
-    static bool writableFolderName(std::string_view name);
     // Whether `name` names one folder directly in the data directory (no path separator).
     static bool singleFolderName(std::string_view name);
 };

@@ -4,6 +4,7 @@
 #include "core/GameInfo.h"
 #include "core/GameManager.h"
 #include "core/SaveFolder.h"
+#include "core/SaveName.h"
 #include "core/SettingsManager.h"
 #include "league/Award.h"
 #include "league/Coach.h"
@@ -93,12 +94,18 @@ bool LeagueSaveManager::loadDefaults()
 
 bool LeagueSaveManager::saveFile(const std::string& filename)
 {
-    if (!writableFolderName(filename)) {
-        pf::log("Saves: \"" + filename + "\" cannot be stored as a save name; nothing saved");
+    GameManager& gm = *gameManager;
+    const std::string& name = gm.gameInfo->saveName;
+    if (!validSaveName(name)) {
+        pf::log("Saves: \"" + name + "\" cannot be stored as a save name; nothing saved");
+        return false;
+    }
+    if (filename != name && filename != name + std::string(autoSaveSuffix)) {
+        pf::log("Saves: the folder of a save is named after the save: \"" + filename + "\" is not \"" + name +
+                "\" nor its autosave; nothing saved");
         return false;
     }
     RaisedFlag raised(saving);
-    GameManager& gm = *gameManager;
     SaveFolderWriter folder(*gm.fileManager, filename);
     if (!folder.begin())
         return false;

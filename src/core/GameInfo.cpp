@@ -89,4 +89,32 @@ void GameInfo::updateHelpScreen(const std::string& screen)
     helpScreens.insert(screen);
 }
 
+std::string GameInfo::outputHelpScreens() const
+{
+    std::string line;
+    bool first = true;
+    for (const std::string& screen : helpScreens) {
+        if (!first)
+            line += ',';
+        line += screen;
+        first = false;
+    }
+    return line;
+}
+
+bool GameInfo::loadHelpScreens(std::string_view line)
+{
+    helpScreens.clear();
+    while (!line.empty()) {
+        const std::size_t comma = line.find(',');
+        const std::string_view piece = line.substr(0, comma);
+        if (!piece.empty())
+            helpScreens.insert(std::string(piece));
+        if (comma == std::string_view::npos)
+            break;
+        line.remove_prefix(comma + 1);
+    }
+    return true;
+}
+
 } // namespace gd

@@ -5,21 +5,34 @@
 // displaced by custom scheduling, and the help screens seen. Lives on the
 // registry's child "GameInfo" for the whole run.
 //
+// It also reads and writes the game-info file "/gameInfo.kvr" of a save, seven lines:
+// 0 the save-format number; 1 the header the save lists show (save name, timestamp, the
+// coach's names, the team's full name, the coach's career wins and losses, the team's
+// colours, the coach's face); 2 coach uid, season, week; 3 the user team's depth charts;
+// 4 the displaced games; 5 the autosave setting; 6 the help screens seen. The operations
+// that need the league (marked below) are defined in season/GameInfoFile.cpp: call them
+// from the season layer or above.
+//
 // Threads: the weekly and offseason jobs change week, touched and injuries; screens
 // read them between jobs, never while one runs.
 
 #include "core/GameManager.h"
 #include "core/Helper.h"
+#include "core/SaveManager.h"
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <tsl/ordered_set.h>
 
 namespace gd {
 
+class Coach;
 class Matchup;
+class Team;
 
 class GameInfo : public Helper, public RegistryEntry {
 public:
@@ -75,6 +88,49 @@ public:
     bool checkHelpScreen(const std::string& screen);
     // Adds `screen` to helpScreens.
     void updateHelpScreen(const std::string& screen);
+
+    // ---- The game-info file ----------------------------------------------------------
+
+    // Line 6: the help screens joined by ","; "" when none.
+    std::string outputHelpScreens() const;
+    // Reads line 6: empties helpScreens, then adds every non-empty piece between commas.
+    // Always true.
+    bool loadHelpScreens(std::string_view line);
+
+    // ---- The game-info file and the user's coach and team (season layer) -----------------
+
+    // The user's coach, looked up by coachID each call; nullptr when none has that uid.
+    Coach* coach() const;
+    // The user's team, looked up by teamID each call; nullptr when none has that uid.
+    Team* team() const;
+    // Makes the user's coach's current team the user's team (teamID). False, with a log
+    // line and teamID unchanged, when the coach or his team is missing.
+    bool updateInfo();
+    // New dynasty: the save name and the user's coach (call updateInfo() after it).
+    void updateInfo(const std::string& name, const Coach& userCoach);
+    // With a summary: saveName, season, version and coachID from it, touched cleared. With
+    // nullptr: only saveName back to "DefaultSave".
+    void updateSave(const Save* save);
+    // Line 4: "[" + the displaced games joined by "." + "]", each "away|home|week|season".
+    std::string outputOriginalMatchups() const;
+    // Reads the pieces of line 4 into new out-of-conference games, replacing the list; no
+    // pieces or one empty piece is none. False at the first piece that is not
+    // "away|home|week|season" (the games before it stay).
+    bool loadOriginalMatchups(const std::vector<std::string>& items);
+    // The seven lines, stamped TimeManager::epoch(). In a week after 0 the displaced games
+    // are forgotten first (the live list too). nullopt, with a log line, when the user's
+    // coach or his team is missing or a header text holds a comma (the header would not
+    // read back): the save must then fail.
+    std::optional<std::vector<std::string>> output(GameManager& gameManager);
+    // Reads a whole file into the live game: version, save name, coach, calendar, then the
+    // user's team resolved (updateInfo), its depth charts, the displaced games, the settings
+    // and the help screens. False at the first line that does not read or when the coach
+    // or his team is missing; what was read before stays.
+    bool loadInfo(const std::vector<std::string>& lines);
+    // The save-list summary in the lines of the folder "SAVE_" + `name` (an autosave's name
+    // ends in "_AutoSave"), with the folder's size. nullopt for fewer than five lines, a
+    // header that does not read or a face that does not load.
+    std::optional<Save> getInfo(const std::string& name, const std::vector<std::string>& lines) const;
 
 protected:
     void start() override;

@@ -2,6 +2,7 @@
 
 #include "app/sim/GamesCommand.h"
 #include "app/sim/LeagueCommands.h"
+#include "app/sim/SaveCommands.h"
 #include "platform/DataDirectory.h"
 
 #include <nlohmann/json.hpp>
@@ -29,6 +30,7 @@ int dataDirCommand(const SimOptions& options)
 constexpr std::array<SimCommandOption, 1> checkAssetsOptions{{{"--assets", "DIR"}}};
 constexpr std::array<SimCommandOption, 1> scheduleOptions{{{"--seasons", "N"}}};
 constexpr std::array<SimCommandOption, 1> gamesOptions{{{"--count", "N"}}};
+constexpr std::array<SimCommandOption, 3> dynastyOptions{{{"--name", "NAME"}, {"--team", "ABBR"}, {"--roundtrip", ""}}};
 
 constexpr std::array commands{
     SimCommand{"data-dir", "", "print the data directory (saves, preferences), creating it", 0,
@@ -40,6 +42,12 @@ constexpr std::array commands{
                scheduleCommand, scheduleOptions},
     SimCommand{"games", "", "play N games between random league teams and report averages and time per game", 0,
                gamesCommand, gamesOptions},
+    SimCommand{"saves", "", "list the saves of the data directory as the load screen does, newest first", 0,
+               savesCommand},
+    SimCommand{"dynasty", "",
+               "start a new dynasty on the default league and save it as NAME; --roundtrip loads it into a fresh "
+               "game, saves it again and compares",
+               0, dynastyCommand, dynastyOptions},
 };
 
 } // namespace

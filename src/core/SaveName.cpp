@@ -1,0 +1,115 @@
+#include "core/SaveName.h"
+
+#include "core/Trim.h"
+
+namespace gd {
+
+namespace {
+
+constexpr std::string_view kPrefix = "SAVE_";
+constexpr std::string_view kSuffix = "_AutoSave";
+
+// Walks `text` as UTF-8; false at the first byte sequence that is not a well-formed code
+// point (overlong forms, surrogates and values past U+10FFFF included). Sets `control`
+// when a C0 or C1 control character or DEL is met.
+bool readUtf8(std::string_view text, bool& control)
+{
+    control = false;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        if (lead < 0x80) {
+            control = control || lead < 0x20 || lead == 0x7F;
+            ++i;
+            continue;
+        }
+        std::size_t length = 0;
+        char32_t code = 0;
+        if ((lead & 0xE0) == 0xC0) {
+            length = 2;
+            code = lead & 0x1F;
+        } else if ((lead & 0xF0) == 0xE0) {
+            length = 3;
+            code = lead & 0x0F;
+        } else if ((lead & 0xF8) == 0xF0) {
+            length = 4;
+            code = lead & 0x07;
+        } else {
+            return false;
+        }
+        if (i + length > text.size())
+            return false;
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80)
+                return false;
+            code = (code << 6) | (next & 0x3F);
+        }
+        constexpr char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (code < smallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+            return false;
+        control = control || (code >= 0x80 && code <= 0x9F);
+        i += length;
+    }
+    return true;
+}
+
+} // namespace
+
+SaveNameProblem saveNameProblem(std::string_view name)
+{
+    if (name.empty())
+        return SaveNameProblem::Empty;
+    if (name.starts_with(kPrefix) || name.ends_with(kSuffix) ||
+        name.find_first_of("/\\") != std::string_view::npos)
+        return SaveNameProblem::Protected;
+    if (name.find(',') != std::string_view::npos)
+        return SaveNameProblem::Comma;
+    if (trim(name).size() != name.size())
+        return SaveNameProblem::EdgeBlanks;
+    bool control = false;
+    const bool text = readUtf8(name, control);
+    if (control)
+        return SaveNameProblem::ControlCharacter;
+    if (!text)
+        return SaveNameProblem::NotText;
+    if (name.size() > maxSaveNameBytes)
+        return SaveNameProblem::TooLong;
+    return SaveNameProblem::None;
+}
+
+bool validSaveName(std::string_view name, std::string* why)
+{
+    const SaveNameProblem problem = saveNameProblem(name);
+    if (why) {
+        switch (problem) {
+        case SaveNameProblem::None:
+            why->clear();
+            break;
+        case SaveNameProblem::Empty:
+            *why = "Sorry, you must enter a name for the save";
+            break;
+        case SaveNameProblem::Protected:
+            *why = "Sorry, your save name is using either a protected suffix or prefix. Please change the save name.";
+            break;
+        case SaveNameProblem::Comma:
+            *why = "Sorry, a save name cannot contain a comma.";
+            break;
+        case SaveNameProblem::EdgeBlanks:
+            *why = "Sorry, a save name cannot begin or end with a blank.";
+            break;
+        case SaveNameProblem::ControlCharacter:
+            *why = "Sorry, a save name cannot contain line breaks, tabs or other control characters.";
+            break;
+        case SaveNameProblem::NotText:
+            *why = "Sorry, the save name is not readable text.";
+            break;
+        case SaveNameProblem::TooLong:
+            *why = "Sorry, the save name is too long.";
+            break;
+        }
+    }
+    return problem == SaveNameProblem::None;
+}
+
+} // namespace gd

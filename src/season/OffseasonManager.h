@@ -213,6 +213,34 @@ public:
     // rebuilt. The cut players are deleted.
     void cutPlayers();
 
+    // ---- The pipeline's own steps (OffseasonPipeline.cpp) ----------------------------------
+    //
+    // startOffseason runs at week 17 and leaves week -5; WeekSimulator::simulateOffseason
+    // runs the five steps from -5 to 0.
+
+    // Week 17 to -5: injuries and streaks cleared, the recruiting week, redshirts decided,
+    // the lists emptied (coaching changes kept), vacancies filled, the three leaving lists
+    // drawn and the end-of-season progression. Marks the game changed.
+    void startOffseason();
+    // Every registered player healed (no injury, not playing through one) and streak 0.
+    void resetPlayers();
+    // End-of-season redshirts of every rostered player: an unused redshirt is taken exactly
+    // when he played four games or fewer this season.
+    void autoRedshirt();
+    // Every rostered player up a class year, except that a redshirting one keeps his year
+    // and his redshirt becomes used. Teamless players are not touched.
+    void advancePlayers();
+    // Every coach a year older, with one contract season less.
+    void advanceCoaches();
+    // Rebuilds playerProgressions: every registered player progresses (the end of the
+    // season, `season` true) or, at training (`season` false), every one but the freshmen
+    // who never redshirted. Marks the game changed.
+    void playerProgression(bool season);
+    void clearProgression() { playerProgressions.clear(); }
+    // The progression records of the team's players, of one position code or "All", by
+    // overall change and then current overall, both descending.
+    std::vector<Progression> getProgression(const std::string& teamID, const std::string& position) const;
+
 protected:
     void start() override;
 };

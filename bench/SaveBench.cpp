@@ -16,7 +16,7 @@
 #include "season/OffseasonManager.h"
 #include "platform/DataDirectory.h"
 #include "season/HeadlessGame.h"
-#include "season/QuickDynasty.h"
+#include "season/NewDynasty.h"
 
 #include <benchmark/benchmark.h>
 
@@ -42,7 +42,7 @@ public:
         folder_ = pattern;
         pf::overrideDataDirectory(folder_);
         game_ = std::make_unique<gd::HeadlessGame>();
-        ready_ = game_->ready() && game_->loadDefaultLeague() && gd::startQuickDynasty(game_->gm(), "Bench") &&
+        ready_ = game_->ready() && game_->loadDefaultLeague() && gd::createDefaultDynasty(game_->gm(), "Bench") &&
                  game_->gm().saveManager->saveFile();
     }
     ~BenchDynasty()

@@ -6,7 +6,9 @@
 #include "league/Matchup.h"
 #include "league/Player.h"
 #include "league/Team.h"
+#include "core/GameInfo.h"
 #include "core/Numbers.h"
+#include "season/Bowl.h"
 
 #include <algorithm>
 #include <tsl/ordered_map.h>
@@ -92,6 +94,44 @@ std::vector<std::string> checkSchedule(GameManager& gm, int season)
     for (const auto& [team, count] : games)
         if (count > MatchupManager::SEASON_GAMES)
             problems.push_back(abbreviation(team) + " has " + formatInt(count) + " regular-season games");
+    return problems;
+}
+
+std::vector<std::string> checkSeason(GameManager& gm)
+{
+    std::vector<std::string> problems;
+    const int season = gm.gameInfo->season;
+    // Games of weeks before this one are played: none at week 0, the whole season just
+    // ended through the offseason (whose weeks are negative).
+    const int week = gm.gameInfo->week;
+    const int playedBefore = week >= 0 ? week : 18;
+    std::set<std::pair<std::string, int>> busy;
+    for (const auto& [uid, game] : gm.matchupManager->matchups) {
+        if (game->season != season)
+            continue;
+        for (const std::string& team : {game->awayTeam, game->homeTeam}) {
+            if (!gm.teamManager->getTeamByID(team))
+                problems.push_back("game " + uid + " names a missing team " + team);
+            if (!busy.insert({team, game->week}).second)
+                problems.push_back(team + " plays twice in week " + formatInt(game->week));
+        }
+        // A finished game is never level, so equal scores mean it was not played.
+        if (game->week < playedBefore && game->awayScore == game->homeScore)
+            problems.push_back("game " + uid + " of week " + formatInt(game->week) + " was not played");
+    }
+    for (const auto& [uid, bowl] : gm.bowlManager->bowls) {
+        if (bowl->matchupID.empty())
+            continue;
+        const Matchup* game = gm.matchupManager->getMatchup(bowl->matchupID);
+        if (!game) {
+            problems.push_back(bowl->name + " names a missing game");
+            continue;
+        }
+        const bool final = bowl->rank == 0;
+        const auto type = final ? Matchup::MatchupType::NationalChampionship : Matchup::MatchupType::Bowl;
+        if (game->type != type || game->week != (final ? 16 : 15) || game->season != season)
+            problems.push_back(bowl->name + " names a game of the wrong kind");
+    }
     return problems;
 }
 

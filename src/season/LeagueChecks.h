@@ -19,4 +19,9 @@ std::vector<std::string> checkLeague(GameManager& gm);
 // 12 regular-season games. Short schedules are counted by MatchupManager::missingGames.
 std::vector<std::string> checkSchedule(GameManager& gm, int season);
 
+// The season under way: no team plays twice in a week, every game of a week already
+// simulated has a result, and every bowl names either nothing or a game of its own kind
+// (the national championship in week 16, the others bowls of week 15) of this season.
+std::vector<std::string> checkSeason(GameManager& gm);
+
 } // namespace gd

@@ -16,7 +16,7 @@
 #include "league/Team.h"
 #include "platform/Log.h"
 #include "season/HeadlessGame.h"
-#include "season/QuickDynasty.h"
+#include "season/NewDynasty.h"
 #include "season/SaveFiles.h"
 #include "season/SaveRoundTrip.h"
 
@@ -36,15 +36,15 @@ namespace {
 namespace fs = std::filesystem;
 using Lines = std::vector<std::string>;
 
-// A new dynasty of the default league: the first league team's coach is the user's, season
-// 2019 scheduled, week 0, saved as "Crimson Tide" once the test saves.
+// A new dynasty of the default league: a new coach at the first league team, season 2019
+// started at week 0, saved as "Crimson Tide" once the test saves.
 class SaveTest : public testing::Test {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(game.ready());
         ASSERT_TRUE(game.loadDefaultLeague());
-        ASSERT_TRUE(startQuickDynasty(gm(), "Crimson Tide"));
+        ASSERT_TRUE(createDefaultDynasty(gm(), "Crimson Tide"));
     }
 
     GameManager& gm() { return game.gm(); }

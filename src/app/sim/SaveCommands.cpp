@@ -9,7 +9,6 @@
 #include "core/SaveName.h"
 #include "league/Team.h"
 #include "season/HeadlessGame.h"
-#include "season/QuickDynasty.h"
 #include "season/SaveRoundTrip.h"
 
 #include <nlohmann/json.hpp>
@@ -101,60 +100,6 @@ bool dynastyRoundTrip(std::unique_ptr<HeadlessGame>& game, const std::string& sa
     if (trip.game)
         game = std::move(trip.game);
     return trip.identical();
-}
-
-int dynastyCommand(const SimOptions& options)
-{
-    const std::string saveName = options.value("--name", "Dynasty");
-    std::string why;
-    if (!validSaveName(saveName, &why)) {
-        std::fprintf(stderr, "gridiron-sim: %s\n", why.c_str());
-        return 1;
-    }
-    auto game = std::make_unique<HeadlessGame>();
-    if (!game->ready() || !game->loadDefaultLeague()) {
-        std::fputs("gridiron-sim: the default league did not load (the log above says where)\n", stderr);
-        return 1;
-    }
-    GameManager& gm = game->gm();
-    const std::string team = options.value("--team");
-    if (!game->runJob([&gm, &saveName, &team] { return startQuickDynasty(gm, saveName, team); })) {
-        std::fprintf(stderr, "gridiron-sim: no dynasty for the team '%s'\n", team.c_str());
-        return 1;
-    }
-    json report{{"save", std::string(SaveManager::savePrefix) + saveName},
-                {"team", gm.gameInfo->team() ? gm.gameInfo->team()->getFullName() : ""},
-                {"season", gm.gameInfo->season}};
-    bool ok = true;
-    if (options.has("--roundtrip")) {
-        ok = dynastyRoundTrip(game, saveName, report);
-    } else {
-        const auto start = std::chrono::steady_clock::now();
-        ok = game->runJob([&gm] { return gm.saveManager->saveFile(); });
-        report["saveMs"] = millisecondsSince(start);
-    }
-    if (options.json) {
-        printLine(report.dump(2));
-        return ok ? 0 : 1;
-    }
-    std::printf("Dynasty %s: %s, season %d\n", report["save"].get<std::string>().c_str(),
-                report["team"].get<std::string>().c_str(), report["season"].get<int>());
-    if (report.contains("saveMs"))
-        std::printf("  saved in %.1f ms%s\n", report["saveMs"].get<double>(), ok ? "" : " (failed)");
-    if (report.contains("roundTrip")) {
-        const json& trip = report["roundTrip"];
-        if (!trip["ok"].get<bool>()) {
-            std::printf("  round trip failed while %s\n", trip["failure"].get<std::string>().c_str());
-        } else {
-            std::printf("  round trip: saved in %.1f ms, loaded into a fresh game in %.1f ms, saved again in %.1f ms\n",
-                        trip["saveMs"].get<double>(), trip["loadMs"].get<double>(), trip["resaveMs"].get<double>());
-            if (trip["identical"].get<bool>())
-                std::puts("  both saves are byte for byte the same");
-            for (const json& difference : trip["differences"])
-                std::printf("  differs: %s\n", difference.get<std::string>().c_str());
-        }
-    }
-    return ok ? 0 : 1;
 }
 
 } // namespace gd::sim

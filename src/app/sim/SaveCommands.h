@@ -19,12 +19,6 @@ namespace gd::sim {
 // team, season, week, size and time.
 int savesCommand(const SimOptions& options);
 
-// `dynasty [--name NAME] [--team ABBR] [--roundtrip]`: a new dynasty on the default league
-// (the team's coach as the user's; the first league team without --team), saved as NAME;
-// with --roundtrip the save is loaded into a fresh game and saved again, and the command
-// fails when any file differs.
-int dynastyCommand(const SimOptions& options);
-
 // The --roundtrip part of `dynasty`: round-trips the game of `game` as `saveName` and puts
 // the times, the differing files and their first differing lines into `report` (a JSON
 // object, key "roundTrip"). When the load worked, `game` becomes the fresh game holding

@@ -1,8 +1,10 @@
 #include "app/sim/SimCommands.h"
 
+#include "app/sim/CrashCommands.h"
 #include "app/sim/GamesCommand.h"
 #include "app/sim/LeagueCommands.h"
 #include "app/sim/SaveCommands.h"
+#include "app/sim/SeasonCommands.h"
 #include "platform/DataDirectory.h"
 
 #include <nlohmann/json.hpp>
@@ -30,7 +32,10 @@ int dataDirCommand(const SimOptions& options)
 constexpr std::array<SimCommandOption, 1> checkAssetsOptions{{{"--assets", "DIR"}}};
 constexpr std::array<SimCommandOption, 1> scheduleOptions{{{"--seasons", "N"}}};
 constexpr std::array<SimCommandOption, 1> gamesOptions{{{"--count", "N"}}};
-constexpr std::array<SimCommandOption, 3> dynastyOptions{{{"--name", "NAME"}, {"--team", "ABBR"}, {"--roundtrip", ""}}};
+constexpr std::array<SimCommandOption, 1> crashOptions{{{"--count", "N"}}};
+constexpr std::array<SimCommandOption, 1> seasonOptions{{{"--team", "ABBR"}}};
+constexpr std::array<SimCommandOption, 4> dynastyOptions{
+    {{"--name", "NAME"}, {"--team", "ABBR"}, {"--seasons", "N"}, {"--roundtrip", ""}}};
 
 constexpr std::array commands{
     SimCommand{"data-dir", "", "print the data directory (saves, preferences), creating it", 0,
@@ -44,10 +49,19 @@ constexpr std::array commands{
                gamesCommand, gamesOptions},
     SimCommand{"saves", "", "list the saves of the data directory as the load screen does, newest first", 0,
                savesCommand},
+    SimCommand{"season", "",
+               "play one season of a new dynasty (not saved) week by week: top 25, champions, bowls; every "
+               "invariant checked after each step",
+               0, seasonCommand, seasonOptions},
     SimCommand{"dynasty", "",
-               "start a new dynasty on the default league and save it as NAME; --roundtrip loads it into a fresh "
-               "game, saves it again and compares",
+               "start a new dynasty saved as NAME and play N whole seasons with their offseasons; --roundtrip "
+               "saves, loads into a fresh game, saves again and compares after every step",
                0, dynastyCommand, dynastyOptions},
+    SimCommand{"save-crash", "",
+               "kill N processes at random points while they save a dynasty and load each save left behind", 0,
+               saveCrashCommand, crashOptions},
+    SimCommand{"save-loop", "", "save a new dynasty over and over until killed (the child of save-crash)", 0,
+               saveLoopCommand},
 };
 
 } // namespace

@@ -137,7 +137,10 @@ void Player::updateYear()
         redshirt = 1; // the redshirt year is used up; he stays in his class
         return;
     }
-    if (!teamID.empty())
+    // A senior still on a roster here kept his place by a redshirt undone after the
+    // graduating list was drawn; he plays on as a senior, since no class follows the fourth
+    // and the players file would refuse one.
+    if (!teamID.empty() && year < 3)
         ++year;
 }
 

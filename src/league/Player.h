@@ -115,7 +115,7 @@ public:
     // A player redshirting this season who is no longer eligible goes back to 0.
     void redshirtCheck(GameManager& gm);
     // The yearly step: redshirt 2 becomes used (year stays); otherwise a player with a team
-    // goes up one year. A teamless player keeps his year.
+    // goes up one year, a senior staying a senior. A teamless player keeps his year.
     void updateYear();
 
     // The overall at a position or depth-chart code ("QB" ... "P", "ATH", "KR", "PR", "ST",

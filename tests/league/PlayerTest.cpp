@@ -235,6 +235,14 @@ TEST(PlayerYear, ClassYearsAdvanceOnlyOnATeam)
     redshirting.updateYear();
     EXPECT_EQ(redshirting.year, 2);
     EXPECT_EQ(redshirting.redshirt, 1);
+
+    // A senior left on a roster (his redshirt undone after graduation was drawn) stays a
+    // senior: a fifth class would not load back from the players file.
+    Player senior;
+    senior.setTeamID("Tm0001");
+    senior.setYear(3, 0);
+    senior.updateYear();
+    EXPECT_EQ(senior.year, 3);
 }
 
 TEST(PlayerFace, CreateAvatarDrawsAPlayerFace)

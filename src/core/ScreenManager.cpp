@@ -142,6 +142,13 @@ void ScreenManager::sceneChanged()
 
 void ScreenManager::setWaitStatus(std::string text)
 {
+    std::function<void(const std::string&)> observer;
+    {
+        std::lock_guard lock(hubWaitStatusMutex_);
+        observer = waitStatusObserver_;
+    }
+    if (observer)
+        observer(text);
     // The cell is shared: it stays whole even when the hub goes while the text is written.
     if (std::shared_ptr<pf::TextCell> cell = waitStatusCell())
         cell->set(std::move(text));
@@ -151,6 +158,12 @@ std::shared_ptr<pf::TextCell> ScreenManager::waitStatusCell() const
 {
     std::lock_guard lock(hubWaitStatusMutex_);
     return hubWaitStatus_;
+}
+
+void ScreenManager::setWaitStatusObserver(std::function<void(const std::string&)> observer)
+{
+    std::lock_guard lock(hubWaitStatusMutex_);
+    waitStatusObserver_ = std::move(observer);
 }
 
 void ScreenManager::dropHub()

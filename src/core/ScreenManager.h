@@ -14,6 +14,7 @@
 #include "platform/Handle.h"
 #include "platform/TextCell.h"
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -65,6 +66,10 @@ public:
     void setWaitStatus(std::string text);
     // The hub's progress text as jobs reach it; nullptr while no hub is known. Any thread.
     std::shared_ptr<pf::TextCell> waitStatusCell() const;
+    // Sees every progress text as it is published, hub or not, on the publishing thread:
+    // the hub shows only the latest, tools and tests may want them all. An empty function
+    // removes it. Set it while no job runs.
+    void setWaitStatusObserver(std::function<void(const std::string&)> observer);
 
 protected:
     void start() override;
@@ -80,6 +85,7 @@ private:
     // ordering, which ThreadSanitizer reports as a race with the next store.
     mutable std::mutex hubWaitStatusMutex_;
     std::shared_ptr<pf::TextCell> hubWaitStatus_;
+    std::function<void(const std::string&)> waitStatusObserver_; // under hubWaitStatusMutex_
     int sceneListener_ = 0;
 };
 

@@ -1,0 +1,74 @@
+// How long one simulated regular-season week of the default league takes: recruiting, the
+// week's games with their booking, game plans, rankings, standings, bowl projections,
+// awards, visits and commitments, the way the hub's "Season" task runs it. The week should
+// stay well under a tenth of a second so that the wait prompt barely shows.
+//
+// The dynasty plays weeks 1 to 12 in turn and then goes back to week 1 (untimed), so that
+// every timed step is a regular-season week with its games.
+#include "core/GameInfo.h"
+#include "core/GameManager.h"
+#include "core/Rand.h"
+#include "league/Matchup.h"
+#include "league/Team.h"
+#include "recruiting/RecruitingManager.h"
+#include "season/HeadlessGame.h"
+#include "season/QuickDynasty.h"
+#include "season/WeekSimulator.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// A new dynasty on the default league, at the start of week 1.
+bool startDynasty(gd::GameManager& gm)
+{
+    gd::RecruitingManager& recruiting = *gm.recruitingManager;
+    recruiting.clear();
+    recruiting.setupTeams();
+    if (!gd::startQuickDynasty(gm, "WeekBench")) {
+        return false;
+    }
+    recruiting.resetScouting();
+    recruiting.createClass();
+    for (const auto& [uid, board] : recruiting.teams) {
+        board->weeklyReset();
+    }
+    gd::WeekSimulator::updateGameplans(gm);
+    recruiting.weeklyUpdate();
+    gm.matchupManager->scheduleOutOfConference(2019);
+    gm.gameInfo->clearOriginalMatchups();
+    gm.teamManager->autoRedshirt();
+    gm.gameInfo->updateWeek(1);
+    return true;
+}
+
+void BM_SimulateRegularSeasonWeek(benchmark::State& state)
+{
+    gd::HeadlessGame headless;
+    if (!headless.ready() || !headless.loadDefaultLeague()) {
+        state.SkipWithError("the default league did not load");
+        return;
+    }
+    gd::GameManager& gm = headless.gm();
+    gd::Rand::seed(2019);
+    if (!startDynasty(gm)) {
+        state.SkipWithError("no dynasty on the default league");
+        return;
+    }
+    std::size_t games = 0;
+    for (auto _ : state) {
+        games += gm.matchupManager->getMatchupsByWeek(gm.gameInfo->week).size();
+        gd::WeekSimulator::simulateWeek(gm);
+        if (gm.gameInfo->week > 12) {
+            state.PauseTiming();
+            gm.gameInfo->updateWeek(1);
+            state.ResumeTiming();
+        }
+    }
+    state.counters["gamesPerWeek"] =
+        benchmark::Counter(static_cast<double>(games) / static_cast<double>(state.iterations()));
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_SimulateRegularSeasonWeek)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
+} // namespace

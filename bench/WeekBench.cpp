@@ -12,7 +12,8 @@
 #include "league/Team.h"
 #include "recruiting/RecruitingManager.h"
 #include "season/HeadlessGame.h"
-#include "season/QuickDynasty.h"
+#include "season/Calendar.h"
+#include "season/NewDynasty.h"
 #include "season/WeekSimulator.h"
 
 #include <benchmark/benchmark.h>
@@ -22,24 +23,7 @@ namespace {
 // A new dynasty on the default league, at the start of week 1.
 bool startDynasty(gd::GameManager& gm)
 {
-    gd::RecruitingManager& recruiting = *gm.recruitingManager;
-    recruiting.clear();
-    recruiting.setupTeams();
-    if (!gd::startQuickDynasty(gm, "WeekBench")) {
-        return false;
-    }
-    recruiting.resetScouting();
-    recruiting.createClass();
-    for (const auto& [uid, board] : recruiting.teams) {
-        board->weeklyReset();
-    }
-    gd::WeekSimulator::updateGameplans(gm);
-    recruiting.weeklyUpdate();
-    gm.matchupManager->scheduleOutOfConference(2019);
-    gm.gameInfo->clearOriginalMatchups();
-    gm.teamManager->autoRedshirt();
-    gm.gameInfo->updateWeek(1);
-    return true;
+    return gd::createDefaultDynasty(gm, "WeekBench") && gd::startSeasonFunction(gm);
 }
 
 void BM_SimulateRegularSeasonWeek(benchmark::State& state)

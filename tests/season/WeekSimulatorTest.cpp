@@ -10,7 +10,8 @@
 #include "league/Team.h"
 #include "recruiting/RecruitingManager.h"
 #include "season/HeadlessGame.h"
-#include "season/QuickDynasty.h"
+#include "season/Calendar.h"
+#include "season/NewDynasty.h"
 #include "season/WeekSimulator.h"
 
 #include <gtest/gtest.h>
@@ -32,22 +33,8 @@ public:
         EXPECT_TRUE(game.ready());
         EXPECT_TRUE(game.loadDefaultLeague());
         GameManager& g = gm();
-        RecruitingManager& recruiting = *g.recruitingManager;
-        recruiting.clear();
-        recruiting.setupTeams();
-        EXPECT_TRUE(startQuickDynasty(g, "WeekTest"));
-        recruiting.resetScouting();
-        recruiting.createClass();
-        for (const auto& [uid, board] : recruiting.teams) {
-            board->weeklyReset();
-        }
-        // The hub's season start.
-        WeekSimulator::updateGameplans(g);
-        recruiting.weeklyUpdate();
-        g.matchupManager->scheduleOutOfConference(2019);
-        g.gameInfo->clearOriginalMatchups();
-        g.teamManager->autoRedshirt();
-        g.gameInfo->updateWeek(1);
+        EXPECT_TRUE(createDefaultDynasty(g, "WeekTest"));
+        startSeasonFunction(g);
 
         g.screenManager->setWaitStatusObserver([this](const std::string& text) {
             if (!text.empty() && !text.starts_with("Simulating recruiting for ")) {

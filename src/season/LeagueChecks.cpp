@@ -17,7 +17,7 @@
 
 namespace gd {
 
-std::vector<std::string> checkLeague(GameManager& gm)
+std::vector<std::string> checkLeague(GameManager& gm, bool rosterRequirements)
 {
     std::vector<std::string> problems;
     for (const auto& [uid, team] : gm.teamManager->allTeams) {
@@ -27,7 +27,7 @@ std::vector<std::string> checkLeague(GameManager& gm)
             problems.push_back(name + " has no coach");
         else if (coach->teamID != uid)
             problems.push_back(name + "'s coach " + coach->getName() + " names another team");
-        if (!team->checkRequirements(gm))
+        if (rosterRequirements && !team->checkRequirements(gm))
             problems.push_back(name + "'s roster does not meet the roster requirements");
         for (const std::string& playerID : team->roster) {
             const Player* player = gm.playerManager->getPlayer(playerID);

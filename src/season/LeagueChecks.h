@@ -10,9 +10,11 @@ namespace gd {
 class GameManager;
 
 // Every team has a coach whose team is that team and every coach's team names him; every
-// roster passes the chart check; every rostered player's team lists him and every roster
-// uid is a player of that team; every player and coach has a face.
-std::vector<std::string> checkLeague(GameManager& gm);
+// roster passes the chart check (with `rosterRequirements`: in the offseason the new
+// redshirts leave charts short until the walk-ons arrive); every rostered player's team
+// lists him and every roster uid is a player of that team; every player and coach has a
+// face.
+std::vector<std::string> checkLeague(GameManager& gm, bool rosterRequirements = true);
 
 // The games of `season`: no team plays twice in a week, no pair meets twice in the regular
 // season, conference mates never meet out of conference, and no league team has more than

@@ -100,7 +100,7 @@ std::vector<std::string> checkSeasonStart(GameManager& gm)
 void checkStep(DynastyRun& run, std::string_view step)
 {
     GameManager& gm = run.gm();
-    addProblems(run, step, checkLeague(gm));
+    addProblems(run, step, checkLeague(gm, gm.gameInfo->week >= 0));
     addProblems(run, step, checkSeason(gm));
     if (gm.gameInfo->week == 0)
         addProblems(run, step, checkSeasonStart(gm));

@@ -7,6 +7,7 @@
 #include "league/Player.h"
 #include "league/Team.h"
 #include "season/HeadlessGame.h"
+#include "season/WeekSimulator.h"
 #include "sim/Game.h"
 #include "sim/GameSimulator.h"
 #include "sim/GameTotals.h"
@@ -196,11 +197,8 @@ int gamesCommand(const SimOptions& options)
         return 1;
     }
     GameManager& gm = headless.gm();
-    // The computer's game plans: every team keeps its stored playbooks (the weekly
-    // pipeline's playbook choice is not built yet) and picks its boosts.
-    for (auto it = gm.teamManager->allTeams.begin(); it != gm.teamManager->allTeams.end(); ++it) {
-        it.value()->setBoosts(gm);
-    }
+    // Every team plays the computer's game plan: best playbooks, then boosts.
+    WeekSimulator::updateGameplans(gm);
     const std::vector<std::string> teams = gm.teamManager->getNonFCS();
     if (teams.size() < 2) {
         std::fputs("gridiron-sim: the default league has fewer than two league teams\n", stderr);

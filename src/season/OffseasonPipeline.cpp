@@ -30,7 +30,6 @@ namespace {
 // step which hangs or fails can be placed from the log alone.
 void announce(GameManager& gm, const std::string& text)
 {
-    pf::log("Offseason: " + text);
     if (gm.screenManager) {
         gm.screenManager->setWaitStatus(text);
     }

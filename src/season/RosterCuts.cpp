@@ -177,6 +177,7 @@ void OffseasonManager::cutPlayers()
     }
     GameManager& gm = *gameManager;
     PlayerManager& players = *gm.playerManager;
+    std::vector<std::string> cuts;
     for (const auto& entry : gm.teamManager->allTeams) {
         Team& team = *entry.second;
         std::vector<Count> counts = countsOf(gm, team);
@@ -228,13 +229,17 @@ void OffseasonManager::cutPlayers()
             if (Count* count = countOf(counts, position)) {
                 ++count->need;
             }
-            players.removePlayer(*cut);
+            // Off the team now, so the next pass sees the shorter roster; deleted with the
+            // other cuts in one pass over the registry below.
+            cuts.push_back(cut->uid);
+            players.leaveTeam(*cut);
             team.resetDepthChart(gm, PlayerHelper::positionString(position));
         }
 
         team.resetDepthChart(gm);
         team.getOveralls(gm);
     }
+    players.removePlayers(cuts);
 }
 
 } // namespace gd

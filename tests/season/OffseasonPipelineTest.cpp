@@ -36,19 +36,24 @@ namespace {
 using Pos = Player::Position;
 using test::TestGame;
 
-constexpr std::string_view kStepPrefix = "Offseason: ";
-
-// The progress texts the steps announced while `log` captured, in order.
-std::vector<std::string> announced(const pf::LogCapture& log)
-{
-    std::vector<std::string> texts;
-    for (const std::string& line : log.lines()) {
-        if (line.starts_with(kStepPrefix)) {
-            texts.push_back(line.substr(kStepPrefix.size()));
-        }
+// Records the progress texts the steps announce while alive, in order; computer
+// recruiting's own texts (one per team, then an empty one) are left out.
+class Announced {
+public:
+    explicit Announced(GameManager& gm) : gm_(gm)
+    {
+        gm_.screenManager->setWaitStatusObserver([this](const std::string& text) {
+            if (!text.empty() && !text.starts_with("Simulating recruiting for "))
+                texts.push_back(text);
+        });
     }
-    return texts;
-}
+    ~Announced() { gm_.screenManager->setWaitStatusObserver({}); }
+
+    std::vector<std::string> texts;
+
+private:
+    GameManager& gm_;
+};
 
 // A small league: two conference teams with a coach each, players signed one by one.
 class OffseasonPipeline : public testing::Test {
@@ -344,10 +349,11 @@ TEST_F(OffseasonPipelineOnHub, EachStepAnnouncesItsWorkInOrder)
     for (const Case& c : cases) {
         gm.gameInfo->updateTouched(false);
         pf::LogCapture log;
+        Announced announced(gm);
         ASSERT_TRUE(stepFrom(c.from));
         EXPECT_EQ(gm.gameInfo->week, c.from + 1);
         EXPECT_TRUE(gm.gameInfo->touched) << "from week " << c.from;
-        EXPECT_EQ(announced(log), c.texts) << "from week " << c.from;
+        EXPECT_EQ(announced.texts, c.texts) << "from week " << c.from;
         EXPECT_EQ(cell->get(), c.texts.back()) << "from week " << c.from;
         EXPECT_TRUE(log.contains("Coaches: 2")) << "from week " << c.from;
     }
@@ -371,6 +377,7 @@ TEST_F(OffseasonPipelineOnHub, WeeksOutsideTheOffseasonOnlyMoveTheCalendar)
         gm.gameInfo->updateTouched(false);
         const std::uint64_t texts = cell->version();
         pf::LogCapture log;
+        Announced announced(gm);
 
         EXPECT_TRUE(stepFrom(week));
 
@@ -378,7 +385,7 @@ TEST_F(OffseasonPipelineOnHub, WeeksOutsideTheOffseasonOnlyMoveTheCalendar)
         EXPECT_EQ(gm.gameInfo->season, 2019) << "week " << week;
         EXPECT_TRUE(gm.gameInfo->touched) << "week " << week;
         EXPECT_EQ(cell->version(), texts) << "week " << week;
-        EXPECT_TRUE(announced(log).empty()) << "week " << week;
+        EXPECT_TRUE(announced.texts.empty()) << "week " << week;
         EXPECT_EQ(offseason.playerProgressions.size(), 1u) << "week " << week;
         EXPECT_EQ(offseason.transferingInPlayers.size(), 1u) << "week " << week;
         EXPECT_EQ(gm.playerManager->allPlayers.size(), 1u) << "week " << week;

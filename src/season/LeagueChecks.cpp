@@ -135,4 +135,62 @@ std::vector<std::string> checkSeason(GameManager& gm)
     return problems;
 }
 
+std::vector<std::string> checkSeasonComplete(GameManager& gm)
+{
+    std::vector<std::string> problems;
+    const int season = gm.gameInfo->season;
+    if (gm.gameInfo->week != 17)
+        problems.push_back("the calendar stands at week " + formatInt(gm.gameInfo->week) + ", not 17");
+    tsl::ordered_map<std::string, int> titleGames; // conference -> title games
+    int bowlGames = 0;
+    std::vector<const Matchup*> finals;
+    for (const auto& [uid, game] : gm.matchupManager->matchups) {
+        if (game->season != season)
+            continue;
+        if (game->awayScore == game->homeScore)
+            problems.push_back("game " + uid + " of week " + formatInt(game->week) + " was not played");
+        const Team* away = gm.teamManager->getTeamByID(game->awayTeam);
+        const Team* home = gm.teamManager->getTeamByID(game->homeTeam);
+        switch (game->type) {
+        case Matchup::MatchupType::ConferenceChampionship:
+            if (!away || !home || away->conference != home->conference || game->week != 14)
+                problems.push_back("title game " + uid + " is not a week-14 game of one conference");
+            else
+                ++titleGames[away->conference];
+            break;
+        case Matchup::MatchupType::Bowl:
+            bowlGames += game->week == 15;
+            break;
+        case Matchup::MatchupType::NationalChampionship:
+            finals.push_back(game.get());
+            break;
+        default:
+            break;
+        }
+    }
+    for (const auto& [abbreviation, conference] : gm.conferenceManager->conferences) {
+        const int count = titleGames.contains(abbreviation) ? titleGames.at(abbreviation) : 0;
+        if (count != (conference->championshipGame ? 1 : 0))
+            problems.push_back(abbreviation + " played " + formatInt(count) + " title games");
+    }
+    const int bowls = static_cast<int>(gm.bowlManager->bowls.size());
+    if (bowlGames != bowls - 1)
+        problems.push_back(formatInt(bowlGames) + " bowl games in week 15 for " + formatInt(bowls) + " bowls");
+    for (const auto& [uid, bowl] : gm.bowlManager->bowls) {
+        const Matchup* game = gm.matchupManager->getMatchup(bowl->matchupID);
+        if ((bowl->rank == 1 || bowl->rank == 2) && (!game || game->week != 15))
+            problems.push_back(bowl->name + " (a semifinal) was not played in week 15");
+    }
+    if (finals.size() != 1 || finals.front()->week != 16) {
+        problems.push_back(formatInt(static_cast<std::int64_t>(finals.size())) + " national championships");
+    } else {
+        const Matchup& final = *finals.front();
+        const Team* champion = gm.teamManager->getTeamByID(final.awayScore > final.homeScore ? final.awayTeam
+                                                                                               : final.homeTeam);
+        if (!champion || champion->nationalRank != 1)
+            problems.push_back("the national champion is not ranked first");
+    }
+    return problems;
+}
+
 } // namespace gd

@@ -26,4 +26,10 @@ std::vector<std::string> checkSchedule(GameManager& gm, int season);
 // (the national championship in week 16, the others bowls of week 15) of this season.
 std::vector<std::string> checkSeason(GameManager& gm);
 
+// A season played to week 17: every game of weeks 1 to 16 has a result; each conference
+// with a title game played exactly one in week 14 between two of its teams; week 15 held
+// one game for every bowl but the final, the two semifinals among them; week 16 held the
+// one national championship, whose winner is ranked first.
+std::vector<std::string> checkSeasonComplete(GameManager& gm);
+
 } // namespace gd

@@ -288,6 +288,7 @@ int seasonCommand(const SimOptions& options)
     while (run.gm().gameInfo->week != 17 && step(run)) {
     }
     const double totalMs = millisecondsSince(start);
+    addProblems(run, "the season", checkSeasonComplete(run.gm()));
     const json summary = seasonSummary(run.gm());
     const bool ok = run.problems.empty() && run.gm().gameInfo->week == 17;
     if (options.json) {
@@ -329,8 +330,10 @@ int dynastyCommand(const SimOptions& options)
     bool going = !run.roundTrip || roundTripStep(run, "the new dynasty");
     for (int played = 0; going && played < seasons;) {
         going = step(run);
-        if (going && run.gm().gameInfo->week == 17)
+        if (going && run.gm().gameInfo->week == 17) {
+            addProblems(run, "the season", checkSeasonComplete(run.gm()));
             summaries.push_back(seasonSummary(run.gm()));
+        }
         if (going && run.gm().gameInfo->week == 0)
             ++played;
     }

@@ -2,22 +2,17 @@
 // prospects): creating the yearly class at the season start, writing and reading the
 // recruiting file, and one week of computer recruiting. Targets in a release build: the
 // class under 100 ms, the file under 50 ms each way, a computer week under 50 ms.
-#include "core/DefaultManager.h"
 #include "core/GameInfo.h"
 #include "core/Rand.h"
-#include "league/Conference.h"
-#include "league/Matchup.h"
-#include "league/NameManager.h"
 #include "league/Player.h"
-#include "league/State.h"
 #include "league/Team.h"
 #include "platform/Log.h"
 #include "recruiting/RecruitingManager.h"
 #include "season/HeadlessGame.h"
+#include "season/NewDynasty.h"
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,35 +21,15 @@ namespace {
 
 using gd::GameManager;
 
-// The default league, loaded once for all recruiting benchmarks. While the default load
-// is not complete on this branch the league is built from the default teams asset: the
-// conferences' member lists, full rosters, a first ranking and a twelve-week schedule.
+// A new dynasty on the default league, made once for all recruiting benchmarks: its
+// first season scheduled, every league team with a board.
 class BenchLeague {
 public:
     BenchLeague()
     {
         gd::Rand::seed(2019);
         pf::LogCapture quiet;
-        if (!game_.ready()) {
-            return;
-        }
-        GameManager& gm = game_.gm();
-        if (!game_.loadDefaultLeague()) {
-            buildFromAssets(gm);
-        }
-        if (gm.matchupManager->matchups.empty()) {
-            schedule(gm);
-        }
-        const std::vector<std::string> league = gm.teamManager->getNonFCS();
-        if (league.empty()) {
-            return;
-        }
-        gm.gameInfo->season = 2019;
-        gm.gameInfo->week = 0;
-        gm.gameInfo->teamID = league.front();
-        gm.recruitingManager->clear();
-        gm.recruitingManager->setupTeams();
-        ok_ = true;
+        ok_ = game_.ready() && game_.loadDefaultLeague() && gd::createDefaultDynasty(game_.gm(), "RecruitingBench");
     }
 
     bool ok() const { return ok_; }
@@ -95,51 +70,17 @@ public:
     void dropClass()
     {
         GameManager& g = gm();
+        std::vector<std::string> prospects;
         for (const auto& [uid, recruit] : recruiting().recruits) {
             if (gd::Player* player = g.playerManager->getPlayer(uid); player && player->teamID.empty()) {
-                g.playerManager->removePlayer(*player);
+                prospects.push_back(uid);
             }
         }
+        g.playerManager->removePlayers(prospects);
         recruiting().clearRecruits();
     }
 
 private:
-    static void buildFromAssets(GameManager& gm)
-    {
-        gm.defaultManager->initializeDefaults();
-        gm.stateManager->loadStates();
-        gm.nameManager->loadNames();
-        gm.conferenceManager->loadDefault();
-        gm.teamManager->loadDefault();
-        for (const auto& [uid, team] : gm.teamManager->allTeams) {
-            if (gd::Conference* conference = gm.conferenceManager->getConference(team->conference)) {
-                conference->teams[uid] = team->division;
-                conference->divisionTeams[team->division].push_back(uid);
-            }
-        }
-        gm.teamManager->fillInRosters(true);
-        gm.teamManager->initialRank();
-        gm.defaultManager->clearDefaults();
-    }
-
-    // Twelve weeks of the league teams paired by the circle method, home sides alternating.
-    static void schedule(GameManager& gm)
-    {
-        std::vector<std::string> uids = gm.teamManager->getNonFCS();
-        if (uids.size() % 2 == 1) {
-            uids.pop_back();
-        }
-        const std::size_t n = uids.size();
-        for (int week = 1; week <= 12 && n >= 2; ++week) {
-            for (std::size_t k = 0; k < n / 2; ++k) {
-                const bool flip = (week + static_cast<int>(k)) % 2 == 0;
-                gm.matchupManager->createMatchup(flip ? uids[k] : uids[n - 1 - k], flip ? uids[n - 1 - k] : uids[k],
-                                                 gd::Matchup::MatchupType::OutOfConference, week, 2019);
-            }
-            std::rotate(uids.begin() + 1, uids.begin() + 2, uids.end());
-        }
-    }
-
     gd::HeadlessGame game_;
     bool ok_ = false;
 };

@@ -7,6 +7,7 @@
 #include "core/Numbers.h"
 #include "core/SaveManager.h"
 #include "core/SaveName.h"
+#include "core/SettingsManager.h"
 #include "league/Conference.h"
 #include "league/Matchup.h"
 #include "league/Player.h"
@@ -159,6 +160,10 @@ bool step(DynastyRun& run)
         run.problems.push_back(where(gm, name) + "the job did not finish");
         return false;
     }
+    // The hub autosaves after every simulated week when the dynasty asks for it.
+    if (*task == CalendarTask::Season && gm.settingsManager->autosave &&
+        !run.game->runJob([&gm] { return gm.saveManager->autoSave(); }))
+        run.problems.push_back(where(gm, name) + "the autosave failed");
     if (weekBefore < 0 && gm.gameInfo->week == 0) {
         run.seasonMs.push_back(millisecondsSince(run.seasonStart));
         run.seasonStart = Clock::now();

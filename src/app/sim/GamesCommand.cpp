@@ -193,7 +193,7 @@ int gamesCommand(const SimOptions& options)
     }
     HeadlessGame headless;
     if (!headless.ready() || !headless.loadDefaultLeague()) {
-        std::fputs("gridiron-sim: the default league did not load (the log above says where)\n", stderr);
+        std::fputs("gridiron-sim: the default league did not load (the debug log below says where)\n", stderr);
         return 1;
     }
     GameManager& gm = headless.gm();

@@ -38,7 +38,7 @@ int leagueCommand(const SimOptions& options)
     const Clock::time_point start = Clock::now();
     HeadlessGame game;
     if (!game.ready() || !game.loadDefaultLeague()) {
-        std::fputs("gridiron-sim: the default league did not load (the log above says where)\n", stderr);
+        std::fputs("gridiron-sim: the default league did not load (the debug log below says where)\n", stderr);
         return 1;
     }
     const double loadMs = millisecondsSince(start);
@@ -123,7 +123,7 @@ int scheduleCommand(const SimOptions& options)
         return 2;
     HeadlessGame game;
     if (!game.ready() || !game.loadDefaultLeague()) {
-        std::fputs("gridiron-sim: the default league did not load (the log above says where)\n", stderr);
+        std::fputs("gridiron-sim: the default league did not load (the debug log below says where)\n", stderr);
         return 1;
     }
     GameManager& gm = game.gm();

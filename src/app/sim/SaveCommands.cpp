@@ -58,7 +58,7 @@ int savesCommand(const SimOptions& options)
 {
     HeadlessGame game;
     if (!game.ready()) {
-        std::fputs("gridiron-sim: the game did not start (the log above says why)\n", stderr);
+        std::fputs("gridiron-sim: the game did not start (the debug log below says why)\n", stderr);
         return 1;
     }
     SaveManager& saves = *game.gm().saveManager;

@@ -265,7 +265,7 @@ std::unique_ptr<HeadlessGame> newDynastyGame(const std::string& saveName, const 
 {
     auto game = std::make_unique<HeadlessGame>();
     if (!game->ready() || !game->loadDefaultLeague()) {
-        std::fputs("gridiron-sim: the default league did not load (the log above says where)\n", stderr);
+        std::fputs("gridiron-sim: the default league did not load (the debug log below says where)\n", stderr);
         return nullptr;
     }
     GameManager& gm = game->gm();
@@ -275,7 +275,7 @@ std::unique_ptr<HeadlessGame> newDynastyGame(const std::string& saveName, const 
         return nullptr;
     }
     if (!game->runJob([&gm, &dynasty, save] { return createDynasty(gm, *dynasty, save); })) {
-        std::fputs("gridiron-sim: the dynasty could not be created (the log above says why)\n", stderr);
+        std::fputs("gridiron-sim: the dynasty could not be created (the debug log below says why)\n", stderr);
         return nullptr;
     }
     return game;

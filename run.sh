@@ -6,6 +6,13 @@ set -e
 cd "$(dirname "$0")"
 . tools/deps.sh
 gridiron_need_packages
-gridiron_build default >/dev/null
+# Quiet while the build works; its whole output when it fails.
+log=$(mktemp)
+if ! gridiron_build default >"$log" 2>&1; then
+  cat "$log" >&2
+  rm -f "$log"
+  exit 1
+fi
+rm -f "$log"
 [ $# -eq 0 ] && set -- league
 exec build/default/src/app/gridiron-sim "$@"

@@ -163,6 +163,19 @@ TEST_F(SeasonStartTest, AWeekNeedsTheUsersChartsAndTheOffseasonHisContract)
     EXPECT_EQ(checkTask(gm(), CalendarTask::StartOffseason), OffseasonManager::noContractMessage);
 }
 
+TEST_F(SeasonStartTest, AUserWhoseCoachOrTeamIsGoneIsLookedUpAsNoneAndHeldAtTheGates)
+{
+    ASSERT_TRUE(createDefaultDynasty(gm(), "First"));
+    gm().coachManager->deleteCoach(info().coach());
+    EXPECT_EQ(info().coach(), nullptr);
+    EXPECT_NE(info().team(), nullptr);
+    EXPECT_EQ(checkTask(gm(), CalendarTask::StartOffseason), OffseasonManager::noContractMessage);
+
+    info().teamID = "nosuch";
+    EXPECT_EQ(info().team(), nullptr);
+    EXPECT_EQ(checkTask(gm(), CalendarTask::Season), rosterRequirementsMessage);
+}
+
 TEST_F(SeasonStartTest, TheSeasonCheckFindsUnplayedGamesAndMisplacedBowls)
 {
     ASSERT_TRUE(createDefaultDynasty(gm(), "First"));

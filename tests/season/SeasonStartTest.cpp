@@ -2,6 +2,7 @@
 
 #include "core/GameInfo.h"
 #include "core/GameManager.h"
+#include "core/SaveManager.h"
 #include "league/Coach.h"
 #include "league/Conference.h"
 #include "league/Matchup.h"
@@ -98,6 +99,17 @@ TEST_F(SeasonStartTest, NewDynastyAtAnUnknownTeamChangesNothing)
     EXPECT_EQ(gm().coachManager->coaches.size(), coaches);
     EXPECT_TRUE(gm().recruitingManager->recruits.empty());
     EXPECT_FALSE(defaultDynasty(gm(), "First", "NOSUCH").has_value());
+}
+
+TEST_F(SeasonStartTest, TheNewDynastyEndsWithItsSave)
+{
+    ASSERT_TRUE(game.runJob([this] { return createDefaultDynasty(gm(), "Saved", "", true); }));
+    const std::optional<Save> save = gm().saveManager->getInfo("Saved");
+    ASSERT_TRUE(save.has_value());
+    EXPECT_EQ(save->season, 2019);
+    EXPECT_EQ(save->week, 0);
+    EXPECT_EQ(save->coachID, info().coachID);
+    EXPECT_FALSE(info().touched);
 }
 
 TEST_F(SeasonStartTest, EachSeasonStartReplacesTheScheduleAndTheClass)

@@ -75,8 +75,8 @@ int leagueCommand(const SimOptions& options)
                     gm.conferenceManager->conferences.size(), gm.teamManager->allTeams.size(), leagueTeams,
                     lowerTeams);
         for (const auto& [abbreviation, c] : gm.conferenceManager->conferences)
-            std::printf("  %-4s %-32s %3zu teams, %d division%s, %2d conference games%s%s\n", abbreviation.c_str(),
-                        c->name.c_str(), c->teams.size(), c->divisions, c->divisions == 1 ? " " : "s",
+            std::printf("  %-4s %-32s %3zu teams, %d %-10s %2d conference games%s%s\n", abbreviation.c_str(),
+                        c->name.c_str(), c->teams.size(), c->divisions, c->divisions == 1 ? "division," : "divisions,",
                         c->conferenceGames, c->championshipGame ? ", title game" : "",
                         c->fcs ? ", lower division" : "");
         std::printf("%zu players, %zu coaches, %zu rivalries, %zu bowls\n", gm.playerManager->allPlayers.size(),

@@ -665,166 +665,24 @@ void BlockingStat::updateStat(StatKey stat, float val)
     }
 }
 
-// The by-name forms, the totals and the file fields of the integer families.
-void GeneralStat::updateStat(std::string_view stat, float val)
-{
-    updateByName(*this, stat, val);
-}
+// The by-name forms, the totals and the file fields of the integer families: each is
+// its layout put to the shared readers and writers above.
+#define GD_INTEGER_STAT_FAMILY(Family, layout)                                                  \
+    void Family::updateStat(std::string_view stat, float val) { updateByName(*this, stat, val); } \
+    void Family::total(std::span<const Family* const> stats) { totalValues(*this, stats, layout); } \
+    bool Family::load(std::string_view text) { return loadValues(*this, text, layout); }           \
+    std::string Family::output() const { return outputValues(*this, layout); }
 
-void GeneralStat::total(std::span<const GeneralStat* const> stats)
-{
-    totalValues(*this, stats, kGeneral);
-}
+GD_INTEGER_STAT_FAMILY(GeneralStat, kGeneral)
+GD_INTEGER_STAT_FAMILY(PassingStat, kPassing)
+GD_INTEGER_STAT_FAMILY(RushingStat, kRushing)
+GD_INTEGER_STAT_FAMILY(ReceivingStat, kReceiving)
+GD_INTEGER_STAT_FAMILY(ReturnStat, kReturn)
+GD_INTEGER_STAT_FAMILY(PuntStat, kPunt)
+GD_INTEGER_STAT_FAMILY(KickStat, kKick)
+GD_INTEGER_STAT_FAMILY(BlockingStat, kBlocking)
 
-bool GeneralStat::load(std::string_view text)
-{
-    return loadValues(*this, text, kGeneral);
-}
-
-std::string GeneralStat::output() const
-{
-    return outputValues(*this, kGeneral);
-}
-
-void PassingStat::updateStat(std::string_view stat, float val)
-{
-    updateByName(*this, stat, val);
-}
-
-void PassingStat::total(std::span<const PassingStat* const> stats)
-{
-    totalValues(*this, stats, kPassing);
-}
-
-bool PassingStat::load(std::string_view text)
-{
-    return loadValues(*this, text, kPassing);
-}
-
-std::string PassingStat::output() const
-{
-    return outputValues(*this, kPassing);
-}
-
-void RushingStat::updateStat(std::string_view stat, float val)
-{
-    updateByName(*this, stat, val);
-}
-
-void RushingStat::total(std::span<const RushingStat* const> stats)
-{
-    totalValues(*this, stats, kRushing);
-}
-
-bool RushingStat::load(std::string_view text)
-{
-    return loadValues(*this, text, kRushing);
-}
-
-std::string RushingStat::output() const
-{
-    return outputValues(*this, kRushing);
-}
-
-void ReceivingStat::updateStat(std::string_view stat, float val)
-{
-    updateByName(*this, stat, val);
-}
-
-void ReceivingStat::total(std::span<const ReceivingStat* const> stats)
-{
-    totalValues(*this, stats, kReceiving);
-}
-
-bool ReceivingStat::load(std::string_view text)
-{
-    return loadValues(*this, text, kReceiving);
-}
-
-std::string ReceivingStat::output() const
-{
-    return outputValues(*this, kReceiving);
-}
-
-void ReturnStat::updateStat(std::string_view stat, float val)
-{
-    updateByName(*this, stat, val);
-}
-
-void ReturnStat::total(std::span<const ReturnStat* const> stats)
-{
-    totalValues(*this, stats, kReturn);
-}
-
-bool ReturnStat::load(std::string_view text)
-{
-    return loadValues(*this, text, kReturn);
-}
-
-std::string ReturnStat::output() const
-{
-    return outputValues(*this, kReturn);
-}
-
-void PuntStat::updateStat(std::string_view stat, float val)
-{
-    updateByName(*this, stat, val);
-}
-
-void PuntStat::total(std::span<const PuntStat* const> stats)
-{
-    totalValues(*this, stats, kPunt);
-}
-
-bool PuntStat::load(std::string_view text)
-{
-    return loadValues(*this, text, kPunt);
-}
-
-std::string PuntStat::output() const
-{
-    return outputValues(*this, kPunt);
-}
-
-void KickStat::updateStat(std::string_view stat, float val)
-{
-    updateByName(*this, stat, val);
-}
-
-void KickStat::total(std::span<const KickStat* const> stats)
-{
-    totalValues(*this, stats, kKick);
-}
-
-bool KickStat::load(std::string_view text)
-{
-    return loadValues(*this, text, kKick);
-}
-
-std::string KickStat::output() const
-{
-    return outputValues(*this, kKick);
-}
-
-void BlockingStat::updateStat(std::string_view stat, float val)
-{
-    updateByName(*this, stat, val);
-}
-
-void BlockingStat::total(std::span<const BlockingStat* const> stats)
-{
-    totalValues(*this, stats, kBlocking);
-}
-
-bool BlockingStat::load(std::string_view text)
-{
-    return loadValues(*this, text, kBlocking);
-}
-
-std::string BlockingStat::output() const
-{
-    return outputValues(*this, kBlocking);
-}
+#undef GD_INTEGER_STAT_FAMILY
 
 
 // ---------------------------------------------------------------------------------------

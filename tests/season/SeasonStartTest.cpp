@@ -175,6 +175,33 @@ TEST_F(SeasonStartTest, AWeekNeedsTheUsersChartsAndTheOffseasonHisContract)
     EXPECT_EQ(checkTask(gm(), CalendarTask::StartOffseason), OffseasonManager::noContractMessage);
 }
 
+TEST_F(SeasonStartTest, AUserWithoutAContractTakesHisOwnExtensionElseHisFirstOffer)
+{
+    ASSERT_TRUE(createDefaultDynasty(gm(), "First"));
+    OffseasonManager& offseason = *gm().offseasonManager;
+    const std::string own = info().teamID;
+    const std::vector<std::string> league = gm().teamManager->getNonFCS();
+    const std::string other = league[1] == own ? league[2] : league[1];
+    info().coach()->contract = 1;
+
+    offseason.jobOffers = {{other, 4}, {own, 3}};
+    ASSERT_TRUE(acceptFirstOffer(gm()));
+    EXPECT_EQ(info().teamID, own);
+    EXPECT_EQ(checkTask(gm(), CalendarTask::StartOffseason), "");
+    EXPECT_TRUE(offseason.jobOffers.empty());
+
+    info().coach()->contract = 1;
+    offseason.jobOffers = {{other, 4}};
+    ASSERT_TRUE(acceptFirstOffer(gm()));
+    EXPECT_EQ(info().teamID, other);
+    EXPECT_EQ(gm().teamManager->getTeamByID(other)->coachID, info().coachID);
+
+    // No offer left: the dynasty is over, and the gate says so.
+    info().coach()->contract = 1;
+    EXPECT_FALSE(acceptFirstOffer(gm()));
+    EXPECT_EQ(checkTask(gm(), CalendarTask::StartOffseason), OffseasonManager::noContractMessage);
+}
+
 TEST_F(SeasonStartTest, AUserWhoseCoachOrTeamIsGoneIsLookedUpAsNoneAndHeldAtTheGates)
 {
     ASSERT_TRUE(createDefaultDynasty(gm(), "First"));

@@ -217,11 +217,13 @@ json seasonSummary(GameManager& gm)
     }
     summary["conferenceChampions"] = titles;
     summary["bowls"] = bowls;
+    // Read at week 17, after the coaching changes: the hub tells the user when he was fired.
     if (const Team* user = gm.gameInfo->team())
         summary["user"] = json{{"team", user->getFullName()},
                                {"record", formatInt(user->seasonRecord.wins) + "-" +
                                               formatInt(user->seasonRecord.losses)},
-                               {"rank", user->nationalRank}};
+                               {"rank", user->nationalRank},
+                               {"fired", gm.offseasonManager->fired}};
     return summary;
 }
 
@@ -371,9 +373,10 @@ int dynastyCommand(const SimOptions& options)
                 gm.gameInfo->team() ? gm.gameInfo->team()->getFullName().c_str() : "(no team)");
     for (const json& summary : summaries) {
         const json user = summary.value("user", json::object());
-        std::printf("  %d: champion %s; %s %s, ranked %d\n", summary["season"].get<int>(),
+        std::printf("  %d: champion %s; %s %s, ranked %d%s\n", summary["season"].get<int>(),
                     summary["champion"].get<std::string>().c_str(), user.value("team", std::string()).c_str(),
-                    user.value("record", std::string()).c_str(), user.value("rank", 0));
+                    user.value("record", std::string()).c_str(), user.value("rank", 0),
+                    user.value("fired", false) ? ", and the coach was fired" : "");
     }
     std::printf("  %zu season%s played in %.1f s (%.0f ms per season, %.1f ms per week)\n", run.seasonMs.size(),
                 run.seasonMs.size() == 1 ? "" : "s", totalMs / 1000.0, mean(run.seasonMs), mean(run.weekMs));

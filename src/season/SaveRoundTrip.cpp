@@ -36,7 +36,7 @@ FolderBytes readFolder(const FileManager& files, const std::string& saveName)
 {
     FolderBytes bytes;
     for (std::size_t i = 0; i < bytes.size(); ++i) {
-        const auto path = files.dataPath() / (std::string(SaveManager::savePrefix) + saveName +
+        const auto path = files.dataPath() / (std::string(savePrefix) + saveName +
                                               std::string(LeagueSaveManager::saveFileNames[i]));
         std::FILE* file = std::fopen(path.c_str(), "rb");
         if (!file)
@@ -87,7 +87,7 @@ std::unique_ptr<HeadlessGame> loadSaveInFreshGame(const pf::Assets& assets, cons
     });
     gm.defaultManager->clearDefaults();
     if (!loaded) {
-        pf::log("Round trip: " + std::string(SaveManager::savePrefix) + saveName + " did not load into a fresh game");
+        pf::log("Round trip: " + std::string(savePrefix) + saveName + " did not load into a fresh game");
         return nullptr;
     }
     return game;

@@ -38,7 +38,7 @@ std::string utcTime(std::int64_t seconds)
 json saveJson(const Save& save)
 {
     return json{{"name", save.saveName},
-                {"folder", std::string(SaveManager::savePrefix) + save.folderName()},
+                {"folder", std::string(savePrefix) + save.folderName()},
                 {"autoSave", save.autoSave},
                 {"coach", save.firstName + " " + save.lastName},
                 {"coachID", save.coachID},

@@ -348,7 +348,7 @@ int dynastyCommand(const SimOptions& options)
     GameManager& gm = run.gm();
     const bool ok = run.problems.empty() && run.roundTripFailures.empty();
     if (options.json) {
-        json report{{"save", std::string(SaveManager::savePrefix) + run.saveName},
+        json report{{"save", std::string(savePrefix) + run.saveName},
                     {"team", gm.gameInfo->team() ? gm.gameInfo->team()->getFullName() : ""},
                     {"season", gm.gameInfo->season},
                     {"week", gm.gameInfo->week},
@@ -369,7 +369,7 @@ int dynastyCommand(const SimOptions& options)
         printLine(report.dump(2));
         return ok ? 0 : 1;
     }
-    std::printf("Dynasty %s%s: %s\n", std::string(SaveManager::savePrefix).c_str(), run.saveName.c_str(),
+    std::printf("Dynasty %s%s: %s\n", std::string(savePrefix).c_str(), run.saveName.c_str(),
                 gm.gameInfo->team() ? gm.gameInfo->team()->getFullName().c_str() : "(no team)");
     for (const json& summary : summaries) {
         const json user = summary.value("user", json::object());

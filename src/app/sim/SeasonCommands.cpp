@@ -266,10 +266,8 @@ void printProblems(const json& problems)
 std::unique_ptr<HeadlessGame> newDynastyGame(const std::string& saveName, const std::string& team, bool save)
 {
     auto game = std::make_unique<HeadlessGame>();
-    if (!game->ready() || !game->loadDefaultLeague()) {
-        std::fputs("gridiron-sim: the default league did not load (the debug log below says where)\n", stderr);
+    if (!defaultLeagueLoaded(*game))
         return nullptr;
-    }
     GameManager& gm = game->gm();
     const std::optional<NewDynasty> dynasty = defaultDynasty(gm, saveName, team);
     if (!dynasty) {

@@ -46,7 +46,6 @@ struct DynastyRun {
 
     json problems = json::array();
     int gamesPlayed = 0;
-    int seasonWeeks = 0;
     std::vector<double> weekMs;     // each "Season" step
     std::vector<double> seasonMs;   // each whole season with its offseason, week 0 to week 0
     Clock::time_point seasonStart = Clock::now();
@@ -57,6 +56,9 @@ struct DynastyRun {
     std::string over; // the hub's message when the dynasty ended
 
     GameManager& gm() { return game->gm(); }
+    int seasonWeeks() const { return static_cast<int>(weekMs.size()); }
+    // The mean of a round-trip time summed over every trip.
+    double perTrip(double totalMs) const { return roundTrips ? totalMs / roundTrips : 0.0; }
 };
 
 std::string teamName(GameManager& gm, const std::string& uid)
@@ -154,7 +156,6 @@ bool step(DynastyRun& run)
     if (*task == CalendarTask::Season) {
         run.weekMs.push_back(millisecondsSince(start));
         run.gamesPlayed += games;
-        ++run.seasonWeeks;
     }
     if (!ran) {
         run.problems.push_back(where(gm, name) + "the job did not finish");
@@ -298,7 +299,7 @@ int seasonCommand(const SimOptions& options)
     const bool ok = run.problems.empty() && run.gm().gameInfo->week == 17;
     if (options.json) {
         json report = summary;
-        report["weeks"] = run.seasonWeeks;
+        report["weeks"] = run.seasonWeeks();
         report["gamesPlayed"] = run.gamesPlayed;
         report["msPerWeek"] = mean(run.weekMs);
         report["msTotal"] = totalMs;
@@ -307,7 +308,7 @@ int seasonCommand(const SimOptions& options)
         return ok ? 0 : 1;
     }
     printSeason(summary);
-    std::printf("%d weeks, %d games, %.1f ms per week, %.0f ms in all\n", run.seasonWeeks, run.gamesPlayed,
+    std::printf("%d weeks, %d games, %.1f ms per week, %.0f ms in all\n", run.seasonWeeks(), run.gamesPlayed,
                 mean(run.weekMs), totalMs);
     printProblems(run.problems);
     return ok ? 0 : 1;
@@ -352,7 +353,7 @@ int dynastyCommand(const SimOptions& options)
                     {"week", gm.gameInfo->week},
                     {"seasonsPlayed", static_cast<int>(run.seasonMs.size())},
                     {"over", run.over},
-                    {"weeks", run.seasonWeeks},
+                    {"weeks", run.seasonWeeks()},
                     {"gamesPlayed", run.gamesPlayed},
                     {"msPerWeek", mean(run.weekMs)},
                     {"msPerSeason", mean(run.seasonMs)},
@@ -361,8 +362,8 @@ int dynastyCommand(const SimOptions& options)
                     {"problems", run.problems}};
         if (run.roundTrip)
             report["roundTrip"] = json{{"count", run.roundTrips},
-                                       {"msPerSave", run.roundTrips ? run.roundTripSaveMs / run.roundTrips : 0.0},
-                                       {"msPerLoad", run.roundTrips ? run.roundTripLoadMs / run.roundTrips : 0.0},
+                                       {"msPerSave", run.perTrip(run.roundTripSaveMs)},
+                                       {"msPerLoad", run.perTrip(run.roundTripLoadMs)},
                                        {"failures", run.roundTripFailures}};
         printLine(report.dump(2));
         return ok ? 0 : 1;
@@ -380,8 +381,7 @@ int dynastyCommand(const SimOptions& options)
                 run.seasonMs.size() == 1 ? "" : "s", totalMs / 1000.0, mean(run.seasonMs), mean(run.weekMs));
     if (run.roundTrip)
         std::printf("  %d round trips, %zu differing; %.1f ms per save, %.1f ms per load\n", run.roundTrips,
-                    run.roundTripFailures.size(), run.roundTrips ? run.roundTripSaveMs / run.roundTrips : 0.0,
-                    run.roundTrips ? run.roundTripLoadMs / run.roundTrips : 0.0);
+                    run.roundTripFailures.size(), run.perTrip(run.roundTripSaveMs), run.perTrip(run.roundTripLoadMs));
     for (const json& failure : run.roundTripFailures)
         std::printf("  round trip %s: %s\n", failure["where"].get<std::string>().c_str(),
                     failure.dump().c_str());

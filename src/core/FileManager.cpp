@@ -201,17 +201,23 @@ std::int64_t FileManager::getSaveSize(std::string_view saveName) const
 
 std::vector<std::string> FileManager::loadFile(std::string_view filename) const
 {
+    const std::optional<std::string> text = loadBytes(filename);
+    return text ? readLines(*text) : std::vector<std::string>{};
+}
+
+std::optional<std::string> FileManager::loadBytes(std::string_view filename) const
+{
     const fs::path path = resolve(filename);
     std::error_code ec;
     if (path.empty() || !fs::is_regular_file(path, ec)) {
-        return {};
+        return std::nullopt;
     }
     std::string text;
     if (!readAll(path, text)) {
         pf::log("Could not read file: " + path.string());
-        return {};
+        return std::nullopt;
     }
-    return readLines(text);
+    return text;
 }
 
 bool FileManager::saveFile(std::string_view filename, const std::vector<std::string>& lines) const

@@ -8,7 +8,6 @@
 #include "core/SaveManager.h"
 #include "core/SaveName.h"
 #include "core/SettingsManager.h"
-#include "league/Conference.h"
 #include "league/Matchup.h"
 #include "league/Player.h"
 #include "league/RosterRequirements.h"

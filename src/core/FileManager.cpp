@@ -1,5 +1,6 @@
 #include "core/FileManager.h"
 
+#include "core/SaveName.h"
 #include "core/Trim.h"
 #include "platform/Log.h"
 
@@ -17,7 +18,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::string_view kSavePrefix = "SAVE_";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 // Suffix of the file a save is written to before it replaces the real one.
 constexpr std::string_view kPendingSuffix = ".saving";
@@ -127,8 +127,8 @@ bool FileManager::createDirectory(std::string_view path) const
 bool FileManager::deleteDirectory(std::string_view saveName) const
 {
     // Only a save folder directly in the data directory may ever be removed wholesale.
-    const bool saveFolder = saveName.size() > kSavePrefix.size() &&
-                            saveName.substr(0, kSavePrefix.size()) == kSavePrefix &&
+    const bool saveFolder = saveName.size() > savePrefix.size() &&
+                            saveName.substr(0, savePrefix.size()) == savePrefix &&
                             saveName.find('/') == std::string_view::npos;
     if (!saveFolder) {
         pf::log("FileManager refused to delete: " + std::string(saveName));
@@ -157,9 +157,9 @@ std::vector<std::string> FileManager::getDirectories() const
             continue;
         }
         const std::string folder = it->path().filename().string();
-        if (folder.size() > kSavePrefix.size() &&
-            folder.compare(0, kSavePrefix.size(), kSavePrefix) == 0) {
-            names.push_back(folder.substr(kSavePrefix.size()));
+        if (folder.size() > savePrefix.size() &&
+            folder.compare(0, savePrefix.size(), savePrefix) == 0) {
+            names.push_back(folder.substr(savePrefix.size()));
         }
     }
     std::sort(names.begin(), names.end());
@@ -169,7 +169,7 @@ std::vector<std::string> FileManager::getDirectories() const
 std::vector<fs::path> FileManager::directoryFiles(std::string_view saveName) const
 {
     std::vector<fs::path> files;
-    const fs::path folder = resolve(std::string(kSavePrefix) + std::string(saveName));
+    const fs::path folder = resolve(std::string(savePrefix) + std::string(saveName));
     std::error_code ec;
     if (folder.empty() || !fs::is_directory(folder, ec)) {
         return files;
@@ -201,17 +201,23 @@ std::int64_t FileManager::getSaveSize(std::string_view saveName) const
 
 std::vector<std::string> FileManager::loadFile(std::string_view filename) const
 {
+    const std::optional<std::string> text = loadBytes(filename);
+    return text ? readLines(*text) : std::vector<std::string>{};
+}
+
+std::optional<std::string> FileManager::loadBytes(std::string_view filename) const
+{
     const fs::path path = resolve(filename);
     std::error_code ec;
     if (path.empty() || !fs::is_regular_file(path, ec)) {
-        return {};
+        return std::nullopt;
     }
     std::string text;
     if (!readAll(path, text)) {
         pf::log("Could not read file: " + path.string());
-        return {};
+        return std::nullopt;
     }
-    return readLines(text);
+    return text;
 }
 
 bool FileManager::saveFile(std::string_view filename, const std::vector<std::string>& lines) const

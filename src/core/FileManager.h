@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,6 +49,10 @@ public:
     // ends or a leading byte-order mark. Empty for a missing file: check exists() first
     // when an empty file and a missing one must differ.
     std::vector<std::string> loadFile(std::string_view filename) const;
+
+    // The bytes of a stored file exactly as they are on disk; nullopt when it is missing, the
+    // name is refused or the read fails (logged).
+    std::optional<std::string> loadBytes(std::string_view filename) const;
 
     // Replaces the file with `lines`, each ending in "\n", UTF-8 without a byte-order mark.
     // Writes a temporary file in the same folder and renames it over the old one, so a

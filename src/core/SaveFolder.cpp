@@ -1,6 +1,7 @@
 #include "core/SaveFolder.h"
 
 #include "core/FileManager.h"
+#include "core/SaveName.h"
 #include "platform/Log.h"
 
 #include <system_error>
@@ -14,7 +15,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::string_view kSavePrefix = "SAVE_";
 // Staging and backup folders begin with a dot, so no "SAVE_" listing ever shows them.
 constexpr std::string_view kHiddenPrefix = ".SAVE_";
 constexpr std::string_view kStagingSuffix = ".saving";
@@ -34,7 +34,7 @@ bool syncFolder(const fs::path& folder)
 // goes back into place when the folder is missing and is dropped when the folder is there.
 void settleBackup(const fs::path& data, std::string_view saveName)
 {
-    const fs::path main = data / (std::string(kSavePrefix) + std::string(saveName));
+    const fs::path main = data / (std::string(savePrefix) + std::string(saveName));
     const fs::path backup = data / SaveFolderWriter::backupFolder(saveName);
     std::error_code ec;
     if (!fs::is_directory(backup, ec))
@@ -80,7 +80,7 @@ std::string SaveFolderWriter::backupFolder(std::string_view saveName)
 bool SaveFolderWriter::begin()
 {
     const fs::path& data = files_.dataPath();
-    const fs::path main = data / (std::string(kSavePrefix) + saveName_);
+    const fs::path main = data / (std::string(savePrefix) + saveName_);
     const fs::path staging = data / stagingFolder(saveName_);
     std::error_code ec;
     if (fs::exists(fs::symlink_status(main, ec)) && !fs::is_directory(fs::symlink_status(main, ec))) {
@@ -117,7 +117,7 @@ bool SaveFolderWriter::commit()
     if (!begun_ || committed_)
         return false;
     const fs::path& data = files_.dataPath();
-    const fs::path main = data / (std::string(kSavePrefix) + saveName_);
+    const fs::path main = data / (std::string(savePrefix) + saveName_);
     const fs::path staging = data / stagingFolder(saveName_);
     const fs::path backup = data / backupFolder(saveName_);
     if (!syncFolder(staging)) {

@@ -11,7 +11,7 @@ namespace gd {
 
 std::string Save::folderName() const
 {
-    return autoSave ? saveName + std::string(SaveManager::autoSaveSuffix) : saveName;
+    return autoSave ? saveName + std::string(autoSaveSuffix) : saveName;
 }
 
 void SaveManager::start()

@@ -10,6 +10,7 @@
 
 #include "core/GameManager.h"
 #include "core/Helper.h"
+#include "core/SaveName.h"
 #include "platform/TextCell.h"
 
 #include <atomic>
@@ -74,10 +75,6 @@ public:
 
 class SaveManager : public Helper, public RegistryEntry {
 public:
-    // The folder prefix of every save and the suffix of an autosave's folder name.
-    static constexpr std::string_view savePrefix = "SAVE_";
-    static constexpr std::string_view autoSaveSuffix = "_AutoSave";
-
     // True while a save job writes; the back key is ignored meanwhile. Set by the job's thread.
     std::atomic<bool> saving{false};
     // True while a load job reads; the back key is ignored meanwhile. Set by the job's thread.

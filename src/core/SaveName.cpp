@@ -6,9 +6,6 @@ namespace gd {
 
 namespace {
 
-constexpr std::string_view kPrefix = "SAVE_";
-constexpr std::string_view kSuffix = "_AutoSave";
-
 // Walks `text` as UTF-8; false at the first byte sequence that is not a well-formed code
 // point (overlong forms, surrogates and values past U+10FFFF included). Sets `control`
 // when a C0 or C1 control character or DEL is met.
@@ -60,7 +57,7 @@ SaveNameProblem saveNameProblem(std::string_view name)
 {
     if (name.empty())
         return SaveNameProblem::Empty;
-    if (name.starts_with(kPrefix) || name.ends_with(kSuffix) ||
+    if (name.starts_with(savePrefix) || name.ends_with(autoSaveSuffix) ||
         name.find_first_of("/\\") != std::string_view::npos)
         return SaveNameProblem::Protected;
     if (name.find(',') != std::string_view::npos)

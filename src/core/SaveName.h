@@ -9,6 +9,10 @@
 
 namespace gd {
 
+// The folder prefix of every save and the suffix of an autosave's folder name.
+inline constexpr std::string_view savePrefix = "SAVE_";
+inline constexpr std::string_view autoSaveSuffix = "_AutoSave";
+
 // Why a save name cannot be stored; None for a usable one.
 enum class SaveNameProblem : int {
     None = 0,

@@ -207,7 +207,7 @@ std::optional<Save> GameInfo::getInfo(const std::string& name, const std::vector
         return std::nullopt;
     Save save;
     save.version = v[0].i;
-    save.autoSave = name.ends_with(SaveManager::autoSaveSuffix);
+    save.autoSave = name.ends_with(autoSaveSuffix);
 
     Header header;
     if (!readHeader(lines[1], header) || !StringParser::readLine(lines[2], kCalendarPattern, v))

@@ -177,17 +177,16 @@ bool LeagueSaveManager::loadSave(const std::string& filename)
     }
     // Every file must be there before anything is parsed.
     const FileManager& files = *gm.fileManager;
+    std::array<std::vector<std::string>, saveFileNames.size()> lines;
     for (SaveFile file : {Conferences, Teams, Rivalries, Coaches, Schedules, Players, Info, Stats, Bowls, Awards,
                           Offseason, Recruiting}) {
-        if (!files.exists(folder + std::string(saveFileNames[file]))) {
-            pf::log("Saves: " + folder + std::string(saveFileNames[file]) + " is missing");
+        const std::string path = folder + std::string(saveFileNames[file]);
+        if (!files.exists(path)) {
+            pf::log("Saves: " + path + " is missing");
             return false;
         }
+        lines[file] = files.loadFile(path);
     }
-    std::array<std::vector<std::string>, saveFileNames.size()> lines;
-    for (SaveFile file : {Conferences, Teams, Rivalries, Coaches, Schedules, Players, Info, Bowls, Stats, Awards,
-                          Offseason, Recruiting})
-        lines[file] = files.loadFile(folder + std::string(saveFileNames[file]));
 
     const auto step = [&](const char* text, auto&& run) {
         status.set(text);

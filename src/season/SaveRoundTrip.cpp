@@ -15,7 +15,6 @@
 
 #include <array>
 #include <chrono>
-#include <cstdio>
 #include <optional>
 
 namespace gd {
@@ -35,21 +34,9 @@ using FolderBytes = std::array<std::optional<std::string>, LeagueSaveManager::sa
 FolderBytes readFolder(const FileManager& files, const std::string& saveName)
 {
     FolderBytes bytes;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        const auto path = files.dataPath() / (std::string(SaveManager::savePrefix) + saveName +
-                                              std::string(LeagueSaveManager::saveFileNames[i]));
-        std::FILE* file = std::fopen(path.c_str(), "rb");
-        if (!file)
-            continue;
-        std::string text;
-        char buffer[64 * 1024];
-        std::size_t got = 0;
-        while ((got = std::fread(buffer, 1, sizeof(buffer), file)) > 0)
-            text.append(buffer, got);
-        if (std::ferror(file) == 0)
-            bytes[i] = std::move(text);
-        std::fclose(file);
-    }
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = files.loadBytes(std::string(savePrefix) + saveName +
+                                   std::string(LeagueSaveManager::saveFileNames[i]));
     return bytes;
 }
 
@@ -87,7 +74,7 @@ std::unique_ptr<HeadlessGame> loadSaveInFreshGame(const pf::Assets& assets, cons
     });
     gm.defaultManager->clearDefaults();
     if (!loaded) {
-        pf::log("Round trip: " + std::string(SaveManager::savePrefix) + saveName + " did not load into a fresh game");
+        pf::log("Round trip: " + std::string(savePrefix) + saveName + " did not load into a fresh game");
         return nullptr;
     }
     return game;

@@ -89,6 +89,19 @@ TEST_F(FileManagerTest, MissingFileReadsAsNoLines)
     EXPECT_FALSE(files.exists("SAVE_None/teams.kvr"));
 }
 
+TEST_F(FileManagerTest, BytesReadBackUntouched)
+{
+    const std::string bytes = "\xEF\xBB\xBF" "a\r\nb\rc";
+    dir.write("teams.kvr", bytes);
+    EXPECT_EQ(files.loadBytes("teams.kvr"), bytes);
+    dir.write("empty.kvr", "");
+    EXPECT_EQ(files.loadBytes("empty.kvr"), "");
+    // Missing, a folder, or a name outside the data directory: no bytes at all.
+    ASSERT_TRUE(files.createDirectory("SAVE_Dynasty"));
+    for (const char* name : {"SAVE_None/teams.kvr", "SAVE_Dynasty", "../teams.kvr"})
+        EXPECT_EQ(files.loadBytes(name), std::nullopt) << name;
+}
+
 TEST(FileManagerAsset, FilterDropsCommentsBlanksAndCommaLines)
 {
     const std::string asset = "\xEF\xBB\xBF# Default conferences\r\n"

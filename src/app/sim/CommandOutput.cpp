@@ -1,6 +1,7 @@
 #include "app/sim/CommandOutput.h"
 
 #include "core/Numbers.h"
+#include "season/HeadlessGame.h"
 
 #include <cstdio>
 #include <fstream>
@@ -21,6 +22,14 @@ bool intOption(const SimOptions& options, std::string_view name, int fallback, i
     }
     out = value;
     return true;
+}
+
+bool defaultLeagueLoaded(HeadlessGame& game)
+{
+    if (game.ready() && game.loadDefaultLeague())
+        return true;
+    std::fputs("gridiron-sim: the default league did not load (the debug log below says where)\n", stderr);
+    return false;
 }
 
 double millisecondsSince(std::chrono::steady_clock::time_point start)

@@ -1,5 +1,6 @@
 #pragma once
-// Small shared pieces of gridiron-sim's commands: whole-number options, timing, memory.
+// Small shared pieces of gridiron-sim's commands: whole-number options, the default league,
+// timing, memory.
 
 #include "app/sim/SimOptions.h"
 
@@ -8,11 +9,19 @@
 #include <string>
 #include <string_view>
 
+namespace gd {
+class HeadlessGame;
+}
+
 namespace gd::sim {
 
 // The whole-number option `name` between `min` and `max`, else `fallback` when absent;
 // false with a message on stderr for a value that is not such a number.
 bool intOption(const SimOptions& options, std::string_view name, int fallback, int min, int max, int& out);
+
+// Loads the default league into `game` as start-up does; false, with a message on stderr,
+// when the game did not start or the league did not load.
+bool defaultLeagueLoaded(HeadlessGame& game);
 
 // Milliseconds since `start`.
 double millisecondsSince(std::chrono::steady_clock::time_point start);

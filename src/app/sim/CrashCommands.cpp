@@ -2,7 +2,6 @@
 
 #include "app/sim/CommandOutput.h"
 #include "app/sim/SeasonCommands.h"
-#include "core/FileManager.h"
 #include "core/GameManager.h"
 #include "core/SaveFolder.h"
 #include "core/SaveManager.h"

@@ -192,8 +192,7 @@ int gamesCommand(const SimOptions& options)
         return 2;
     }
     HeadlessGame headless;
-    if (!headless.ready() || !headless.loadDefaultLeague()) {
-        std::fputs("gridiron-sim: the default league did not load (the debug log below says where)\n", stderr);
+    if (!defaultLeagueLoaded(headless)) {
         return 1;
     }
     GameManager& gm = headless.gm();

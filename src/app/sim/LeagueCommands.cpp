@@ -37,10 +37,8 @@ int leagueCommand(const SimOptions& options)
 {
     const Clock::time_point start = Clock::now();
     HeadlessGame game;
-    if (!game.ready() || !game.loadDefaultLeague()) {
-        std::fputs("gridiron-sim: the default league did not load (the debug log below says where)\n", stderr);
+    if (!defaultLeagueLoaded(game))
         return 1;
-    }
     const double loadMs = millisecondsSince(start);
     GameManager& gm = game.gm();
     const std::vector<std::string> problems = checkLeague(gm);
@@ -122,10 +120,8 @@ int scheduleCommand(const SimOptions& options)
     if (!intOption(options, "--seasons", 1, 1, 100000, seasons))
         return 2;
     HeadlessGame game;
-    if (!game.ready() || !game.loadDefaultLeague()) {
-        std::fputs("gridiron-sim: the default league did not load (the debug log below says where)\n", stderr);
+    if (!defaultLeagueLoaded(game))
         return 1;
-    }
     GameManager& gm = game.gm();
     std::vector<std::string> violations;
     int missing = 0;

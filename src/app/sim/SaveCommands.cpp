@@ -2,18 +2,15 @@
 
 #include "app/sim/CommandOutput.h"
 #include "core/FileManager.h"
-#include "core/GameInfo.h"
 #include "core/GameManager.h"
 #include "core/Numbers.h"
 #include "core/SaveManager.h"
 #include "core/SaveName.h"
-#include "league/Team.h"
 #include "season/HeadlessGame.h"
 #include "season/SaveRoundTrip.h"
 
 #include <nlohmann/json.hpp>
 
-#include <chrono>
 #include <cstdio>
 #include <ctime>
 
@@ -38,7 +35,7 @@ std::string utcTime(std::int64_t seconds)
 json saveJson(const Save& save)
 {
     return json{{"name", save.saveName},
-                {"folder", std::string(SaveManager::savePrefix) + save.folderName()},
+                {"folder", std::string(savePrefix) + save.folderName()},
                 {"autoSave", save.autoSave},
                 {"coach", save.firstName + " " + save.lastName},
                 {"coachID", save.coachID},

@@ -8,7 +8,6 @@
 #include "core/SaveManager.h"
 #include "core/SaveName.h"
 #include "core/SettingsManager.h"
-#include "league/Conference.h"
 #include "league/Matchup.h"
 #include "league/Player.h"
 #include "league/RosterRequirements.h"
@@ -46,7 +45,6 @@ struct DynastyRun {
 
     json problems = json::array();
     int gamesPlayed = 0;
-    int seasonWeeks = 0;
     std::vector<double> weekMs;     // each "Season" step
     std::vector<double> seasonMs;   // each whole season with its offseason, week 0 to week 0
     Clock::time_point seasonStart = Clock::now();
@@ -57,6 +55,9 @@ struct DynastyRun {
     std::string over; // the hub's message when the dynasty ended
 
     GameManager& gm() { return game->gm(); }
+    int seasonWeeks() const { return static_cast<int>(weekMs.size()); }
+    // The mean of a round-trip time summed over every trip.
+    double perTrip(double totalMs) const { return roundTrips ? totalMs / roundTrips : 0.0; }
 };
 
 std::string teamName(GameManager& gm, const std::string& uid)
@@ -154,7 +155,6 @@ bool step(DynastyRun& run)
     if (*task == CalendarTask::Season) {
         run.weekMs.push_back(millisecondsSince(start));
         run.gamesPlayed += games;
-        ++run.seasonWeeks;
     }
     if (!ran) {
         run.problems.push_back(where(gm, name) + "the job did not finish");
@@ -266,10 +266,8 @@ void printProblems(const json& problems)
 std::unique_ptr<HeadlessGame> newDynastyGame(const std::string& saveName, const std::string& team, bool save)
 {
     auto game = std::make_unique<HeadlessGame>();
-    if (!game->ready() || !game->loadDefaultLeague()) {
-        std::fputs("gridiron-sim: the default league did not load (the debug log below says where)\n", stderr);
+    if (!defaultLeagueLoaded(*game))
         return nullptr;
-    }
     GameManager& gm = game->gm();
     const std::optional<NewDynasty> dynasty = defaultDynasty(gm, saveName, team);
     if (!dynasty) {
@@ -300,7 +298,7 @@ int seasonCommand(const SimOptions& options)
     const bool ok = run.problems.empty() && run.gm().gameInfo->week == 17;
     if (options.json) {
         json report = summary;
-        report["weeks"] = run.seasonWeeks;
+        report["weeks"] = run.seasonWeeks();
         report["gamesPlayed"] = run.gamesPlayed;
         report["msPerWeek"] = mean(run.weekMs);
         report["msTotal"] = totalMs;
@@ -309,7 +307,7 @@ int seasonCommand(const SimOptions& options)
         return ok ? 0 : 1;
     }
     printSeason(summary);
-    std::printf("%d weeks, %d games, %.1f ms per week, %.0f ms in all\n", run.seasonWeeks, run.gamesPlayed,
+    std::printf("%d weeks, %d games, %.1f ms per week, %.0f ms in all\n", run.seasonWeeks(), run.gamesPlayed,
                 mean(run.weekMs), totalMs);
     printProblems(run.problems);
     return ok ? 0 : 1;
@@ -348,13 +346,13 @@ int dynastyCommand(const SimOptions& options)
     GameManager& gm = run.gm();
     const bool ok = run.problems.empty() && run.roundTripFailures.empty();
     if (options.json) {
-        json report{{"save", std::string(SaveManager::savePrefix) + run.saveName},
+        json report{{"save", std::string(savePrefix) + run.saveName},
                     {"team", gm.gameInfo->team() ? gm.gameInfo->team()->getFullName() : ""},
                     {"season", gm.gameInfo->season},
                     {"week", gm.gameInfo->week},
                     {"seasonsPlayed", static_cast<int>(run.seasonMs.size())},
                     {"over", run.over},
-                    {"weeks", run.seasonWeeks},
+                    {"weeks", run.seasonWeeks()},
                     {"gamesPlayed", run.gamesPlayed},
                     {"msPerWeek", mean(run.weekMs)},
                     {"msPerSeason", mean(run.seasonMs)},
@@ -363,13 +361,13 @@ int dynastyCommand(const SimOptions& options)
                     {"problems", run.problems}};
         if (run.roundTrip)
             report["roundTrip"] = json{{"count", run.roundTrips},
-                                       {"msPerSave", run.roundTrips ? run.roundTripSaveMs / run.roundTrips : 0.0},
-                                       {"msPerLoad", run.roundTrips ? run.roundTripLoadMs / run.roundTrips : 0.0},
+                                       {"msPerSave", run.perTrip(run.roundTripSaveMs)},
+                                       {"msPerLoad", run.perTrip(run.roundTripLoadMs)},
                                        {"failures", run.roundTripFailures}};
         printLine(report.dump(2));
         return ok ? 0 : 1;
     }
-    std::printf("Dynasty %s%s: %s\n", std::string(SaveManager::savePrefix).c_str(), run.saveName.c_str(),
+    std::printf("Dynasty %s%s: %s\n", std::string(savePrefix).c_str(), run.saveName.c_str(),
                 gm.gameInfo->team() ? gm.gameInfo->team()->getFullName().c_str() : "(no team)");
     for (const json& summary : summaries) {
         const json user = summary.value("user", json::object());
@@ -382,8 +380,7 @@ int dynastyCommand(const SimOptions& options)
                 run.seasonMs.size() == 1 ? "" : "s", totalMs / 1000.0, mean(run.seasonMs), mean(run.weekMs));
     if (run.roundTrip)
         std::printf("  %d round trips, %zu differing; %.1f ms per save, %.1f ms per load\n", run.roundTrips,
-                    run.roundTripFailures.size(), run.roundTrips ? run.roundTripSaveMs / run.roundTrips : 0.0,
-                    run.roundTrips ? run.roundTripLoadMs / run.roundTrips : 0.0);
+                    run.roundTripFailures.size(), run.perTrip(run.roundTripSaveMs), run.perTrip(run.roundTripLoadMs));
     for (const json& failure : run.roundTripFailures)
         std::printf("  round trip %s: %s\n", failure["where"].get<std::string>().c_str(),
                     failure.dump().c_str());

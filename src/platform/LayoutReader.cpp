@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 #include "platform/Numbers.h"
+#include "platform/TextLines.h"
 
 #include <algorithm>
 #include <optional>
@@ -18,26 +19,6 @@ struct Token {
 };
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
-
-// Splits text into lines on "\n", "\r\n" or "\r"; no empty last line is invented.
-std::vector<std::string_view> splitLines(std::string_view text)
-{
-    if (text.substr(0, 3) == "\xEF\xBB\xBF")
-        text.remove_prefix(3);
-    std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\n' && text[i] != '\r')
-            continue;
-        lines.push_back(text.substr(start, i - start));
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-            ++i;
-        start = i + 1;
-    }
-    if (start < text.size())
-        lines.push_back(text.substr(start));
-    return lines;
-}
 
 class LineReader {
 public:

@@ -4,6 +4,7 @@
 #include "platform/DataDirectory.h"
 #include "platform/Log.h"
 #include "platform/Numbers.h"
+#include "platform/TextLines.h"
 
 #include <fstream>
 #include <iterator>
@@ -52,23 +53,6 @@ std::optional<std::string> unescape(std::string_view s)
     return out;
 }
 
-std::vector<std::string_view> lines(std::string_view text)
-{
-    std::vector<std::string_view> out;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\n' && text[i] != '\r')
-            continue;
-        out.push_back(text.substr(start, i - start));
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-            ++i;
-        start = i + 1;
-    }
-    if (start < text.size())
-        out.push_back(text.substr(start));
-    return out;
-}
-
 } // namespace
 
 Preferences::Preferences(std::filesystem::path file) : file_(std::move(file))
@@ -90,10 +74,7 @@ void Preferences::read()
     if (!in)
         return; // first run: nothing stored yet
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    std::string_view body = text;
-    if (body.substr(0, 3) == "\xEF\xBB\xBF")
-        body.remove_prefix(3);
-    const std::vector<std::string_view> all = lines(body);
+    const std::vector<std::string_view> all = splitLines(text);
     for (std::size_t n = 0; n < all.size(); ++n) {
         std::string_view line = all[n];
         if (line.empty() || line.front() == '#')

@@ -3,31 +3,12 @@
 #include "platform/Assets.h"
 #include "platform/Log.h"
 #include "platform/Numbers.h"
+#include "platform/TextLines.h"
 
 #include <algorithm>
 
 namespace pf {
 namespace {
-
-// Splits on "\n", "\r\n" or "\r" after dropping a byte-order mark.
-std::vector<std::string_view> lines(std::string_view text)
-{
-    if (text.substr(0, 3) == "\xEF\xBB\xBF")
-        text.remove_prefix(3);
-    std::vector<std::string_view> out;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\n' && text[i] != '\r')
-            continue;
-        out.push_back(text.substr(start, i - start));
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-            ++i;
-        start = i + 1;
-    }
-    if (start < text.size())
-        out.push_back(text.substr(start));
-    return out;
-}
 
 std::vector<std::string_view> words(std::string_view line)
 {
@@ -58,7 +39,7 @@ bool Themes::loadText(std::string_view text, std::string_view file)
     tsl::ordered_map<std::string, Theme> read;
     Theme* theme = nullptr;
     Variant* variant = nullptr;
-    const std::vector<std::string_view> all = lines(text);
+    const std::vector<std::string_view> all = splitLines(text);
     for (std::size_t n = 0; n < all.size(); ++n) {
         const std::string_view line = all[n];
         const std::vector<std::string_view> w = words(line);

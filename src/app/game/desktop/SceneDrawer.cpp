@@ -108,7 +108,7 @@ void SceneDrawer::draw(World& world)
     ImGui::End();
     ImGui::PopStyleVar(3);
 
-    runPointerDrags(world);
+    runPointerDrags();
     // The frame's clicks and choices, now that nothing walks the tree.
     std::vector<std::function<void()>> actions = std::move(actions_);
     actions_.clear();
@@ -425,9 +425,8 @@ void SceneDrawer::notePress(World& world, Node& node, const Rect& r, const Frame
         pressRow_ = Handle<Node>(&node);
 }
 
-void SceneDrawer::runPointerDrags(World& world)
+void SceneDrawer::runPointerDrags()
 {
-    (void)world;
     const ImGuiIO& io = ImGui::GetIO();
     const ImVec2 mouse = io.MousePos;
     if (ImGui::IsMouseClicked(0))

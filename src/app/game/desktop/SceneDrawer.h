@@ -58,7 +58,7 @@ private:
     void drawParticles(const class ParticleSystem& system, const Rect& r, float alpha);
     void drawControls(World& world, Node& node, const Rect& r, float alpha);
     void notePress(World& world, Node& node, const Rect& r, const Frame& frame);
-    void runPointerDrags(World& world);
+    void runPointerDrags();
     SDL_Texture* sprite(const std::string& name);
 
     SDL_Renderer* renderer_;

@@ -3,6 +3,7 @@
 #include "core/SaveName.h"
 #include "core/Trim.h"
 #include "platform/Log.h"
+#include "platform/TextLines.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -18,29 +19,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 // Suffix of the file a save is written to before it replaces the real one.
 constexpr std::string_view kPendingSuffix = ".saving";
-
-// Calls `onLine` for every line of `text`, split at "\n", "\r\n" or "\r", after a leading
-// byte-order mark. A line end at the very end does not start another line.
-template <typename OnLine>
-void forEachLine(std::string_view text, OnLine&& onLine)
-{
-    if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
-        text.remove_prefix(kByteOrderMark.size());
-    }
-    while (!text.empty()) {
-        const std::size_t end = text.find_first_of("\r\n");
-        if (end == std::string_view::npos) {
-            onLine(text);
-            return;
-        }
-        onLine(text.substr(0, end));
-        const bool crlf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
-        text.remove_prefix(end + (crlf ? 2 : 1));
-    }
-}
 
 // Writes all of `data` to the descriptor, riding over interrupted and partial writes.
 bool writeAll(int fd, std::string_view data)
@@ -253,21 +233,20 @@ bool FileManager::saveFile(std::string_view filename, const std::vector<std::str
 std::vector<std::string> FileManager::loadTextAsset(std::string_view bytes)
 {
     std::vector<std::string> lines;
-    forEachLine(bytes, [&lines](std::string_view line) {
+    for (std::string_view line : pf::splitLines(bytes)) {
         line = trim(line);
         const bool commasOnly = line.find_first_not_of(',') == std::string_view::npos;
         if (!line.empty() && line.front() != '#' && !commasOnly) {
             lines.emplace_back(line);
         }
-    });
+    }
     return lines;
 }
 
 std::vector<std::string> FileManager::readLines(std::string_view text)
 {
-    std::vector<std::string> lines;
-    forEachLine(text, [&lines](std::string_view line) { lines.emplace_back(line); });
-    return lines;
+    const std::vector<std::string_view> split = pf::splitLines(text);
+    return std::vector<std::string>(split.begin(), split.end());
 }
 
 std::string FileManager::joinLines(const std::vector<std::string>& lines)

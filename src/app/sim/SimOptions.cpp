@@ -18,13 +18,16 @@ bool parseSeed(std::string_view text, std::uint64_t& out)
 
 bool parseSimOptions(std::span<const std::string_view> words, SimOptions& out, std::string& error)
 {
+    const SimCommand* command = nullptr; // once its word is read
     for (std::size_t i = 0; i < words.size(); ++i) {
         std::string_view w = words[i];
         if (!w.starts_with("-")) {
-            if (out.command.empty())
+            if (out.command.empty()) {
                 out.command = std::string(w);
-            else
+                command = findSimCommand(out.command);
+            } else {
                 out.args.emplace_back(w);
+            }
             continue;
         }
         // "--name=value" and "--name value" both work for options with a value.
@@ -34,7 +37,6 @@ bool parseSimOptions(std::span<const std::string_view> words, SimOptions& out, s
             name = w.substr(0, eq);
             value = w.substr(eq + 1);
         }
-        const SimCommand* command = out.command.empty() ? nullptr : findSimCommand(out.command);
         const SimCommandOption* own = command ? command->option(name) : nullptr;
         const bool takesValue = name == "--data-dir" || name == "--seed" || (own && !own->value.empty());
         if (takesValue && !value) {
@@ -79,7 +81,6 @@ bool parseSimOptions(std::span<const std::string_view> words, SimOptions& out, s
     }
     if (out.command.empty())
         return true;
-    const SimCommand* command = findSimCommand(out.command);
     if (!command) {
         error = "unknown command '" + out.command + "'";
         return false;

@@ -334,49 +334,119 @@ std::string sackText(float value)
 // [SECTION] the integer families (tables of their values)
 // ---------------------------------------------------------------------------------------
 
-// A family whose values are all 32-bit integers: its values in file order, which of them
-// is the longest value, and its file pattern.
+// One value of a family whose values are all 32-bit integers, and the key that counts
+// into it (none for the sums and points of the kicking family, which other keys move).
+template <class F>
+struct Value {
+    std::int32_t F::*member;
+    std::optional<StatKey> key;
+};
+
+template <class F, std::size_t N>
+constexpr std::array<std::int32_t F::*, kKeys.size()> valuesByKey(const std::array<Value<F>, N>& values)
+{
+    std::array<std::int32_t F::*, kKeys.size()> byKey{};
+    for (const Value<F>& value : values) {
+        if (value.key) {
+            byKey[static_cast<std::size_t>(*value.key)] = value.member;
+        }
+    }
+    return byKey;
+}
+
+// An integer family: its values in file order and its file pattern. "lng" is the value
+// that keeps the longest, in the totals as in the counting.
 template <class F, std::size_t N>
 struct Layout {
-    std::array<std::int32_t F::*, N> values;
-    std::int32_t F::*lng;
+    std::array<Value<F>, N> values;
     std::string_view pattern;
+    // Indexed by StatKey; null for the keys the family has not. The game counts through
+    // it on every play, so a key costs one look-up.
+    std::array<std::int32_t F::*, kKeys.size()> byKey = valuesByKey(values);
 };
 
 constexpr Layout<GeneralStat, 3> kGeneral{
-    {&GeneralStat::gp, &GeneralStat::snaps, &GeneralStat::fum}, nullptr, "%i.%i.%i"};
+    {{{&GeneralStat::gp, StatKey::Gp}, {&GeneralStat::snaps, StatKey::Snap}, {&GeneralStat::fum, StatKey::Fum}}},
+    "%i.%i.%i"};
 constexpr Layout<PassingStat, 7> kPassing{
-    {&PassingStat::att, &PassingStat::cmp, &PassingStat::yds, &PassingStat::lng, &PassingStat::td,
-     &PassingStat::interception, &PassingStat::sack},
-    &PassingStat::lng,
+    {{{&PassingStat::att, StatKey::Att},
+      {&PassingStat::cmp, StatKey::Cmp},
+      {&PassingStat::yds, StatKey::Yds},
+      {&PassingStat::lng, StatKey::Lng},
+      {&PassingStat::td, StatKey::Td},
+      {&PassingStat::interception, StatKey::Int},
+      {&PassingStat::sack, StatKey::Sack}}},
     "%i.%i.%i.%i.%i.%i.%i"};
 constexpr Layout<RushingStat, 5> kRushing{
-    {&RushingStat::att, &RushingStat::yds, &RushingStat::brkt, &RushingStat::lng, &RushingStat::td},
-    &RushingStat::lng,
+    {{{&RushingStat::att, StatKey::Att},
+      {&RushingStat::yds, StatKey::Yds},
+      {&RushingStat::brkt, StatKey::Brkt},
+      {&RushingStat::lng, StatKey::Lng},
+      {&RushingStat::td, StatKey::Td}}},
     "%i.%i.%i.%i.%i"};
 constexpr Layout<ReceivingStat, 8> kReceiving{
-    {&ReceivingStat::tgts, &ReceivingStat::rec, &ReceivingStat::drops, &ReceivingStat::yds,
-     &ReceivingStat::yac, &ReceivingStat::lng, &ReceivingStat::brkt, &ReceivingStat::td},
-    &ReceivingStat::lng,
+    {{{&ReceivingStat::tgts, StatKey::Tgts},
+      {&ReceivingStat::rec, StatKey::Rec},
+      {&ReceivingStat::drops, StatKey::Drops},
+      {&ReceivingStat::yds, StatKey::Yds},
+      {&ReceivingStat::yac, StatKey::Yac},
+      {&ReceivingStat::lng, StatKey::Lng},
+      {&ReceivingStat::brkt, StatKey::Brkt},
+      {&ReceivingStat::td, StatKey::Td}}},
     "%i.%i.%i.%i.%i.%i.%i.%i"};
 constexpr Layout<ReturnStat, 5> kReturn{
-    {&ReturnStat::att, &ReturnStat::yds, &ReturnStat::lng, &ReturnStat::brkt, &ReturnStat::td},
-    &ReturnStat::lng,
+    {{{&ReturnStat::att, StatKey::Att},
+      {&ReturnStat::yds, StatKey::Yds},
+      {&ReturnStat::lng, StatKey::Lng},
+      {&ReturnStat::brkt, StatKey::Brkt},
+      {&ReturnStat::td, StatKey::Td}}},
     "%i.%i.%i.%i.%i"};
 constexpr Layout<PuntStat, 8> kPunt{
-    {&PuntStat::punts, &PuntStat::yds, &PuntStat::lng, &PuntStat::tb, &PuntStat::in20,
-     &PuntStat::returns, &PuntStat::returnYds, &PuntStat::netYds},
-    &PuntStat::lng,
+    {{{&PuntStat::punts, StatKey::Punts},
+      {&PuntStat::yds, StatKey::Yds},
+      {&PuntStat::lng, StatKey::Lng},
+      {&PuntStat::tb, StatKey::Tb},
+      {&PuntStat::in20, StatKey::In20},
+      {&PuntStat::returns, StatKey::Returns},
+      {&PuntStat::returnYds, StatKey::ReturnYds},
+      {&PuntStat::netYds, StatKey::Net}}},
     "%i.%i.%i.%i.%i.%i.%i.%i"};
 constexpr Layout<KickStat, 16> kKick{
-    {&KickStat::madeFG, &KickStat::missFG, &KickStat::made1to19, &KickStat::miss1to19,
-     &KickStat::made20to29, &KickStat::miss20to29, &KickStat::made30to39, &KickStat::miss30to39,
-     &KickStat::made40to49, &KickStat::miss40to49, &KickStat::made50Plus, &KickStat::miss50Plus,
-     &KickStat::madeXP, &KickStat::missXP, &KickStat::lng, &KickStat::pts},
-    &KickStat::lng,
+    {{{&KickStat::madeFG, std::nullopt},
+      {&KickStat::missFG, std::nullopt},
+      {&KickStat::made1to19, StatKey::Made1to19},
+      {&KickStat::miss1to19, StatKey::Miss1to19},
+      {&KickStat::made20to29, StatKey::Made20to29},
+      {&KickStat::miss20to29, StatKey::Miss20to29},
+      {&KickStat::made30to39, StatKey::Made30to39},
+      {&KickStat::miss30to39, StatKey::Miss30to39},
+      {&KickStat::made40to49, StatKey::Made40to49},
+      {&KickStat::miss40to49, StatKey::Miss40to49},
+      {&KickStat::made50Plus, StatKey::Made50Plus},
+      {&KickStat::miss50Plus, StatKey::Miss50Plus},
+      {&KickStat::madeXP, StatKey::MadeXP},
+      {&KickStat::missXP, StatKey::MissXP},
+      {&KickStat::lng, StatKey::Lng},
+      {&KickStat::pts, std::nullopt}}},
     "%i.%i.%i.%i.%i.%i.%i.%i.%i.%i.%i.%i.%i.%i.%i.%i"};
 constexpr Layout<BlockingStat, 2> kBlocking{
-    {&BlockingStat::pancakes, &BlockingStat::sacksAllowed}, nullptr, "%i.%i"};
+    {{{&BlockingStat::pancakes, StatKey::Pancake}, {&BlockingStat::sacksAllowed, StatKey::SackAllowed}}},
+    "%i.%i"};
+
+// Counts val under the key into the family's value; a key it has not is logged.
+template <class F, std::size_t N>
+void countValue(F& stat, StatKey key, float val, const Layout<F, N>& layout)
+{
+    const auto index = static_cast<std::size_t>(key);
+    std::int32_t F::*const member = index < layout.byKey.size() ? layout.byKey[index] : nullptr;
+    if (!member) {
+        typeNotFound(key);
+    } else if (key == StatKey::Lng) {
+        longest(stat.*member, val);
+    } else {
+        add(stat.*member, truncated(val));
+    }
+}
 
 template <class F, std::size_t N>
 void totalValues(F& into, std::span<const F* const> stats, const Layout<F, N>& layout)
@@ -385,13 +455,14 @@ void totalValues(F& into, std::span<const F* const> stats, const Layout<F, N>& l
         if (!stat) {
             continue;
         }
-        for (std::int32_t F::*value : layout.values) {
-            if (value == layout.lng) {
-                if (stat->*value > into.*value) {
-                    into.*value = stat->*value;
+        for (const Value<F>& value : layout.values) {
+            std::int32_t& to = into.*value.member;
+            if (value.key == StatKey::Lng) {
+                if (stat->*value.member > to) {
+                    to = stat->*value.member;
                 }
             } else {
-                add(into.*value, stat->*value);
+                add(to, stat->*value.member);
             }
         }
     }
@@ -401,11 +472,11 @@ template <class F, std::size_t N>
 std::string outputValues(const F& stat, const Layout<F, N>& layout)
 {
     std::string text;
-    for (std::int32_t F::*value : layout.values) {
+    for (const Value<F>& value : layout.values) {
         if (!text.empty()) {
             text += '.';
         }
-        text += formatInt(stat.*value);
+        text += formatInt(stat.*value.member);
     }
     return text;
 }
@@ -418,7 +489,7 @@ bool loadValues(F& stat, std::string_view text, const Layout<F, N>& layout)
         return false;
     }
     for (std::size_t k = 0; k < N; ++k) {
-        stat.*(layout.values[k]) = values[k].i;
+        stat.*(layout.values[k].member) = values[k].i;
     }
     return true;
 }
@@ -436,232 +507,40 @@ void updateByName(F& family, std::string_view stat, float val)
 
 } // namespace
 
-void GeneralStat::updateStat(StatKey stat, float val)
-{
-    switch (stat) {
-    case StatKey::Gp:
-        add(gp, truncated(val));
-        return;
-    case StatKey::Snap:
-        add(snaps, truncated(val));
-        return;
-    case StatKey::Fum:
-        add(fum, truncated(val));
-        return;
-    default:
-        typeNotFound(stat);
-    }
-}
-
-void PassingStat::updateStat(StatKey stat, float val)
-{
-    switch (stat) {
-    case StatKey::Att:
-        add(att, truncated(val));
-        return;
-    case StatKey::Cmp:
-        add(cmp, truncated(val));
-        return;
-    case StatKey::Yds:
-        add(yds, truncated(val));
-        return;
-    case StatKey::Td:
-        add(td, truncated(val));
-        return;
-    case StatKey::Sack:
-        add(sack, truncated(val));
-        return;
-    case StatKey::Int:
-        add(interception, truncated(val));
-        return;
-    case StatKey::Lng:
-        longest(lng, val);
-        return;
-    default:
-        typeNotFound(stat);
-    }
-}
-
-void RushingStat::updateStat(StatKey stat, float val)
-{
-    switch (stat) {
-    case StatKey::Att:
-        add(att, truncated(val));
-        return;
-    case StatKey::Yds:
-        add(yds, truncated(val));
-        return;
-    case StatKey::Brkt:
-        add(brkt, truncated(val));
-        return;
-    case StatKey::Td:
-        add(td, truncated(val));
-        return;
-    case StatKey::Lng:
-        longest(lng, val);
-        return;
-    default:
-        typeNotFound(stat);
-    }
-}
-
-void ReceivingStat::updateStat(StatKey stat, float val)
-{
-    switch (stat) {
-    case StatKey::Tgts:
-        add(tgts, truncated(val));
-        return;
-    case StatKey::Rec:
-        add(rec, truncated(val));
-        return;
-    case StatKey::Drops:
-        add(drops, truncated(val));
-        return;
-    case StatKey::Yds:
-        add(yds, truncated(val));
-        return;
-    case StatKey::Yac:
-        add(yac, truncated(val));
-        return;
-    case StatKey::Brkt:
-        add(brkt, truncated(val));
-        return;
-    case StatKey::Td:
-        add(td, truncated(val));
-        return;
-    case StatKey::Lng:
-        longest(lng, val);
-        return;
-    default:
-        typeNotFound(stat);
-    }
-}
-
-void ReturnStat::updateStat(StatKey stat, float val)
-{
-    switch (stat) {
-    case StatKey::Att:
-        add(att, truncated(val));
-        return;
-    case StatKey::Yds:
-        add(yds, truncated(val));
-        return;
-    case StatKey::Brkt:
-        add(brkt, truncated(val));
-        return;
-    case StatKey::Td:
-        add(td, truncated(val));
-        return;
-    case StatKey::Lng:
-        longest(lng, val);
-        return;
-    default:
-        typeNotFound(stat);
-    }
-}
-
-void PuntStat::updateStat(StatKey stat, float val)
-{
-    switch (stat) {
-    case StatKey::Punts:
-        add(punts, truncated(val));
-        return;
-    case StatKey::Yds:
-        add(yds, truncated(val));
-        return;
-    case StatKey::Tb:
-        add(tb, truncated(val));
-        return;
-    case StatKey::In20:
-        add(in20, truncated(val));
-        return;
-    case StatKey::Returns:
-        add(returns, truncated(val));
-        return;
-    case StatKey::ReturnYds:
-        add(returnYds, truncated(val));
-        return;
-    case StatKey::Net:
-        add(netYds, truncated(val));
-        return;
-    case StatKey::Lng:
-        longest(lng, val);
-        return;
-    default:
-        typeNotFound(stat);
-    }
-}
+void GeneralStat::updateStat(StatKey stat, float val) { countValue(*this, stat, val, kGeneral); }
+void PassingStat::updateStat(StatKey stat, float val) { countValue(*this, stat, val, kPassing); }
+void RushingStat::updateStat(StatKey stat, float val) { countValue(*this, stat, val, kRushing); }
+void ReceivingStat::updateStat(StatKey stat, float val) { countValue(*this, stat, val, kReceiving); }
+void ReturnStat::updateStat(StatKey stat, float val) { countValue(*this, stat, val, kReturn); }
+void PuntStat::updateStat(StatKey stat, float val) { countValue(*this, stat, val, kPunt); }
+void BlockingStat::updateStat(StatKey stat, float val) { countValue(*this, stat, val, kBlocking); }
 
 void KickStat::updateStat(StatKey stat, float val)
 {
-    const std::int32_t v = truncated(val);
-    // A made field goal is worth 3 and an extra point 1 per call, whatever the value.
-    auto made = [this, v](std::int32_t& band) {
-        add(band, v);
-        add(madeFG, v);
-        add(pts, 3);
-    };
-    auto missed = [this, v](std::int32_t& band) {
-        add(band, v);
-        add(missFG, v);
-    };
+    countValue(*this, stat, val, kKick);
+    // A band counts into its sum too; a made field goal is worth 3 and an extra point 1
+    // per call, whatever the value.
     switch (stat) {
     case StatKey::Made1to19:
-        made(made1to19);
-        return;
     case StatKey::Made20to29:
-        made(made20to29);
-        return;
     case StatKey::Made30to39:
-        made(made30to39);
-        return;
     case StatKey::Made40to49:
-        made(made40to49);
-        return;
     case StatKey::Made50Plus:
-        made(made50Plus);
+        add(madeFG, truncated(val));
+        add(pts, 3);
         return;
     case StatKey::Miss1to19:
-        missed(miss1to19);
-        return;
     case StatKey::Miss20to29:
-        missed(miss20to29);
-        return;
     case StatKey::Miss30to39:
-        missed(miss30to39);
-        return;
     case StatKey::Miss40to49:
-        missed(miss40to49);
-        return;
     case StatKey::Miss50Plus:
-        missed(miss50Plus);
+        add(missFG, truncated(val));
         return;
     case StatKey::MadeXP:
-        add(madeXP, v);
         add(pts, 1);
         return;
-    case StatKey::MissXP:
-        add(missXP, v);
-        return;
-    case StatKey::Lng:
-        longest(lng, val);
-        return;
     default:
-        typeNotFound(stat);
-    }
-}
-
-void BlockingStat::updateStat(StatKey stat, float val)
-{
-    switch (stat) {
-    case StatKey::Pancake:
-        add(pancakes, truncated(val));
         return;
-    case StatKey::SackAllowed:
-        add(sacksAllowed, truncated(val));
-        return;
-    default:
-        typeNotFound(stat);
     }
 }
 

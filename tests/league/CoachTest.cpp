@@ -8,6 +8,8 @@
 #include "platform/Log.h"
 #include "support/TestGame.h"
 
+#include "RosterFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -18,16 +20,7 @@
 namespace gd {
 namespace {
 
-Team& addTeam(GameManager& gm, const std::string& uid, const std::string& abbreviation, float prestige = 50.0f)
-{
-    auto team = std::make_unique<Team>();
-    team->uid = uid;
-    team->abbreviation = abbreviation;
-    team->programPrestige = prestige;
-    Team& registered = *team;
-    EXPECT_TRUE(gm.teamManager->addTeam(std::move(team)));
-    return registered;
-}
+using test::registerTeam;
 
 std::unique_ptr<Coach> coachFor(const std::string& teamID, const std::string& uid = "")
 {
@@ -156,7 +149,7 @@ TEST(CoachPrestige, EveryReasonAndLetterMovesPrestigeByTheCoachAndSecurityByTheP
 {
     test::TestGame game;
     GameManager& gm = game.gm();
-    Team& team = addTeam(gm, "T00001", "STA");
+    Team& team = registerTeam(gm, "T00001", "STA");
     for (int reason = 0; reason < 10; ++reason) {
         for (std::size_t coachLetter = 0; coachLetter < 5; ++coachLetter) {
             for (std::size_t teamLetter = 0; teamLetter < 5; ++teamLetter) {
@@ -184,7 +177,7 @@ TEST(CoachPrestige, PlusAndMinusGradesReadAsTheirLetter)
 {
     test::TestGame game;
     GameManager& gm = game.gm();
-    addTeam(gm, "T00001", "STA", 50.0f);
+    registerTeam(gm, "T00001", "STA", 50.0f);
     // 92.9 is "A-", 97 "A+": both coach letter A, a national title worth 1.5.
     for (float start : {92.9f, 90.0f, 97.0f}) {
         Coach coach;
@@ -201,7 +194,7 @@ TEST(CoachPrestige, CapsAt99And100WithoutAFloor)
 {
     test::TestGame game;
     GameManager& gm = game.gm();
-    addTeam(gm, "T00001", "STA", 40.0f); // an "F" program
+    registerTeam(gm, "T00001", "STA", 40.0f); // an "F" program
 
     Coach champion;
     champion.teamID = "T00001";
@@ -232,7 +225,7 @@ TEST(CoachPrestige, ReasonOutsideTheTableChangesNothing)
 {
     test::TestGame game;
     GameManager& gm = game.gm();
-    addTeam(gm, "T00001", "STA");
+    registerTeam(gm, "T00001", "STA");
     for (int reason : {-1, 10, 42}) {
         Coach coach;
         coach.teamID = "T00001";
@@ -292,7 +285,7 @@ TEST(CoachesFile, PrestigeAfterGamesReadsBackExactly)
 {
     test::TestGame game;
     GameManager& gm = game.gm();
-    addTeam(gm, "T00001", "STA");
+    registerTeam(gm, "T00001", "STA");
     Coach coach;
     coach.teamID = "T00001";
     coach.prestige = 73.0f;
@@ -374,7 +367,7 @@ TEST(DefaultCoaches, LineWrittenWithTheFaceReadsBackAsADefaultLine)
 {
     test::TestGame game;
     GameManager& gm = game.gm();
-    addTeam(gm, "T00001", "STA");
+    registerTeam(gm, "T00001", "STA");
     Coach coach;
     ASSERT_TRUE(coach.load(kSaveLine, true));
     coach.prestige = 87.6f; // "B+", shown from its whole part
@@ -403,7 +396,7 @@ TEST(CoachManager, RegisteringBindsCoachAndTeamBothWays)
     test::TestGame game;
     GameManager& gm = game.gm();
     CoachManager& coaches = *gm.coachManager;
-    Team& team = addTeam(gm, "T00001", "STA");
+    Team& team = registerTeam(gm, "T00001", "STA");
 
     Coach* coach = coaches.addCoach(coachFor("STA"), true);
     ASSERT_NE(coach, nullptr);
@@ -418,7 +411,7 @@ TEST(CoachManager, CoachWithAUidKeepsIt)
 {
     test::TestGame game;
     GameManager& gm = game.gm();
-    addTeam(gm, "T00001", "STA");
+    registerTeam(gm, "T00001", "STA");
     Coach* coach = gm.coachManager->addCoach(coachFor("T00001", "KEEPME"), false);
     ASSERT_NE(coach, nullptr);
     EXPECT_EQ(coach->uid, "KEEPME");
@@ -428,7 +421,7 @@ TEST(CoachManager, UnknownTeamRegistersNobody)
 {
     test::TestGame game;
     GameManager& gm = game.gm();
-    addTeam(gm, "T00001", "STA");
+    registerTeam(gm, "T00001", "STA");
     EXPECT_EQ(gm.coachManager->addCoach(coachFor("XYZ"), true), nullptr);
     EXPECT_EQ(gm.coachManager->addCoach(coachFor("T99999"), false), nullptr);
     // An abbreviation is not a uid.
@@ -441,7 +434,7 @@ TEST(CoachManager, NewCoachForATeamReplacesAndDeletesTheOldOne)
 {
     test::TestGame game;
     GameManager& gm = game.gm();
-    Team& team = addTeam(gm, "T00001", "STA");
+    Team& team = registerTeam(gm, "T00001", "STA");
     ASSERT_NE(gm.coachManager->addCoach(coachFor("T00001", "OLD001"), false), nullptr);
     ASSERT_NE(gm.coachManager->addCoach(coachFor("T00001", "NEW001"), false), nullptr);
     EXPECT_EQ(gm.coachManager->getCoach("OLD001"), nullptr);
@@ -454,8 +447,8 @@ TEST(CoachManager, TakenUidIsRefusedBeforeAnyTeamChanges)
     test::TestGame game;
     GameManager& gm = game.gm();
     CoachManager& coaches = *gm.coachManager;
-    Team& home = addTeam(gm, "T00001", "STA");
-    Team& away = addTeam(gm, "T00002", "TEC");
+    Team& home = registerTeam(gm, "T00001", "STA");
+    Team& away = registerTeam(gm, "T00002", "TEC");
     ASSERT_NE(coaches.addCoach(coachFor("T00001", "SAME01"), false), nullptr);
     ASSERT_NE(coaches.addCoach(coachFor("T00002", "OTHER1"), false), nullptr);
     const std::vector<std::string> before = coaches.output();
@@ -476,8 +469,8 @@ TEST(CoachManager, RemoveAndDelete)
     test::TestGame game;
     GameManager& gm = game.gm();
     CoachManager& coaches = *gm.coachManager;
-    Team& team = addTeam(gm, "T00001", "STA");
-    Team& vacant = addTeam(gm, "T00002", "TEC");
+    Team& team = registerTeam(gm, "T00001", "STA");
+    Team& vacant = registerTeam(gm, "T00002", "TEC");
     ASSERT_NE(coaches.addCoach(coachFor("T00001", "HEAD01"), false), nullptr);
 
     coaches.removeCoach(&vacant); // no coach: nothing happens
@@ -502,7 +495,7 @@ TEST(CoachManager, RetiringACoachVacatesHisTeam)
 {
     test::TestGame game;
     GameManager& gm = game.gm();
-    Team& team = addTeam(gm, "T00001", "STA");
+    Team& team = registerTeam(gm, "T00001", "STA");
     Coach* coach = gm.coachManager->addCoach(coachFor("T00001", "HEAD01"), false);
     ASSERT_NE(coach, nullptr);
     gm.coachManager->deleteCoach(coach);
@@ -516,9 +509,9 @@ TEST(CoachManager, FillingInGivesEveryTeamACoachAndEveryCoachAFace)
     GameManager& gm = game.gm();
     gm.nameManager->firstNames = {"Pat", "Lou"};
     gm.nameManager->lastNames = {"Dooley", "Holtz"};
-    addTeam(gm, "T00001", "STA", 80.0f);
-    addTeam(gm, "T00002", "TEC", 60.0f);
-    Team& coached = addTeam(gm, "T00003", "UNI", 70.0f);
+    registerTeam(gm, "T00001", "STA", 80.0f);
+    registerTeam(gm, "T00002", "TEC", 60.0f);
+    Team& coached = registerTeam(gm, "T00003", "UNI", 70.0f);
     Coach* existing = gm.coachManager->addCoach(coachFor("T00003", "HEAD01"), false);
     ASSERT_NE(existing, nullptr);
     ASSERT_FALSE(existing->avatar.coach);
@@ -547,7 +540,7 @@ TEST(CoachManager, WeakProgramAlwaysGetsAnFCoach)
     gm.nameManager->firstNames = {"Pat"};
     gm.nameManager->lastNames = {"Dooley"};
     for (int k = 0; k < 30; ++k) {
-        addTeam(gm, "T" + std::to_string(10000 + k), "W" + std::to_string(k), 3.0f);
+        registerTeam(gm, "T" + std::to_string(10000 + k), "W" + std::to_string(k), 3.0f);
     }
     EXPECT_EQ(gm.coachManager->fillInCoaches(), 30);
     for (const auto& entry : gm.coachManager->coaches) {
@@ -562,7 +555,7 @@ TEST(CoachManager, GeneratedCoachPrestigeFollowsTheProgram)
     gm.nameManager->firstNames = {"Pat"};
     gm.nameManager->lastNames = {"Dooley"};
     for (int k = 0; k < 40; ++k) {
-        addTeam(gm, "T" + std::to_string(10000 + k), "S" + std::to_string(k), 90.0f);
+        registerTeam(gm, "T" + std::to_string(10000 + k), "S" + std::to_string(k), 90.0f);
     }
     gm.coachManager->fillInCoaches();
     // 90 - 7 to 90 + 6: letters B to A, so band midpoints 85 to 95.
@@ -578,7 +571,7 @@ TEST(CoachManager, FreeCoachForTheHirings)
     GameManager& gm = game.gm();
     gm.nameManager->firstNames = {"Lou"};
     gm.nameManager->lastNames = {"Holtz"};
-    Team& team = addTeam(gm, "T00001", "STA");
+    Team& team = registerTeam(gm, "T00001", "STA");
     Coach* coach = gm.coachManager->createCoach();
     ASSERT_NE(coach, nullptr);
     EXPECT_EQ(coach->getName(), "Lou Holtz");
@@ -594,8 +587,8 @@ TEST(CoachManager, ClearingAndResettingThePosts)
     test::TestGame game;
     GameManager& gm = game.gm();
     CoachManager& coaches = *gm.coachManager;
-    Team& a = addTeam(gm, "T00001", "STA");
-    Team& b = addTeam(gm, "T00002", "TEC");
+    Team& a = registerTeam(gm, "T00001", "STA");
+    Team& b = registerTeam(gm, "T00002", "TEC");
     ASSERT_NE(coaches.addCoach(coachFor("T00001", "HEAD01"), false), nullptr);
     ASSERT_NE(coaches.addCoach(coachFor("T00002", "HEAD02"), false), nullptr);
 
@@ -615,8 +608,8 @@ TEST(CoachesFileLoad, TwoDefaultCoachesForOneTeamLeaveTheSecond)
 {
     test::TestGame game;
     GameManager& gm = game.gm();
-    Team& team = addTeam(gm, "T00001", "STA");
-    addTeam(gm, "T00002", "TEC");
+    Team& team = registerTeam(gm, "T00001", "STA");
+    registerTeam(gm, "T00002", "TEC");
     ASSERT_TRUE(gm.coachManager->loadCoaches(
         {"Pat,Dooley,B,STA,10,55,3", "Lou,Holtz,A,STA,20,60,4", "Bear,Bryant,C,TEC,5,45,2"}, false));
     ASSERT_EQ(gm.coachManager->coaches.size(), 2u);
@@ -632,8 +625,8 @@ TEST(CoachesFileLoad, SaveRoundTripsEveryCoachInOrder)
     GameManager& gm = game.gm();
     gm.nameManager->firstNames = {"Pat"};
     gm.nameManager->lastNames = {"Dooley"};
-    addTeam(gm, "T00001", "STA", 85.0f);
-    addTeam(gm, "T00002", "TEC", 65.0f);
+    registerTeam(gm, "T00001", "STA", 85.0f);
+    registerTeam(gm, "T00002", "TEC", 65.0f);
     ASSERT_TRUE(gm.coachManager->loadCoaches({"Lou,Holtz,A,STA,20,60,4"}, false));
     ASSERT_NE(gm.coachManager->createCoach(), nullptr);
     gm.coachManager->fillInCoaches();
@@ -652,8 +645,8 @@ TEST(CoachesFileLoad, EmptyOrBadFileFails)
 {
     test::TestGame game;
     GameManager& gm = game.gm();
-    addTeam(gm, "T00001", "STA");
-    addTeam(gm, "T00002", "TEC");
+    registerTeam(gm, "T00001", "STA");
+    registerTeam(gm, "T00002", "TEC");
     EXPECT_FALSE(gm.coachManager->loadCoaches({}, true));
 
     // The load stops at the bad line; the coach before it stays.
@@ -668,7 +661,7 @@ TEST(CoachesFileLoad, DefaultCoachesComeFromTheCachedAsset)
 {
     test::TestGame game;
     GameManager& gm = game.gm();
-    Team& team = addTeam(gm, "T00001", "STA");
+    Team& team = registerTeam(gm, "T00001", "STA");
     gm.defaultManager->defaultCoachesB.reset();
     {
         pf::LogCapture log;
@@ -691,7 +684,7 @@ TEST(CoachesFileLoad, DefaultFormLinesFromAFile)
 {
     test::TestGame game;
     GameManager& gm = game.gm();
-    Team& team = addTeam(gm, "T00001", "STA");
+    Team& team = registerTeam(gm, "T00001", "STA");
     ASSERT_TRUE(gm.fileManager->saveFile("coaches.txt", {"Lou,Holtz,A,STA,20,60,4"}));
     ASSERT_TRUE(gm.coachManager->loadCoaches(std::string_view("coaches.txt")));
     EXPECT_EQ(gm.coachManager->getCoach(team.coachID)->getName(), "Lou Holtz");

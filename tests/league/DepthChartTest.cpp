@@ -5,6 +5,8 @@
 #include "league/Team.h"
 #include "support/TestGame.h"
 
+#include "RosterFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,18 +23,6 @@ namespace {
 using Pos = Player::Position;
 using Chart = std::vector<std::string>;
 
-// Every skill at `rating`, so the player rates `rating` at every chart code.
-void rateAll(Player& player, int rating)
-{
-    for (int* skill : {&player.passPower, &player.passAccuracy, &player.speed, &player.breakTackle,
-                       &player.carrying, &player.passBlocking, &player.runBlocking, &player.routeRunning,
-                       &player.catching, &player.passRush, &player.runStop, &player.tackling,
-                       &player.coverage, &player.hitPower, &player.kickPower, &player.kickAccuracy}) {
-        *skill = rating;
-    }
-    player.getOverall();
-}
-
 // A team of the league with a roster the test signs one player at a time.
 class DepthChartTest : public testing::Test {
 protected:
@@ -48,16 +38,7 @@ protected:
 
     Player& signTo(Team& to, Pos position, int rating = 60, int year = 0, int redshirt = 0)
     {
-        auto player = std::make_unique<Player>();
-        player->uid = "PL" + formatInt(nextPlayer++);
-        player->position = position;
-        player->year = year;
-        player->redshirt = redshirt;
-        rateAll(*player, rating);
-        Player& signed_ = *player;
-        gm().playerManager->allPlayers.emplace(signed_.uid, std::move(player));
-        to.addPlayer(gm(), signed_);
-        return signed_;
+        return test::signPlayer(gm(), to, "PL" + formatInt(nextPlayer++), position, rating, year, redshirt);
     }
 
     // A 60-man roster built with the creation counts, everyone rated `rating`.
@@ -339,16 +320,8 @@ TEST_F(DepthChartTest, AutoRedshirtCountsOnlyTheChartsOwnPosition)
 
 TEST_F(DepthChartTest, LeagueRedshirtPassLeavesTheUsersTeamAlone)
 {
-    auto make = [&](const char* uid, const char* abbreviation) {
-        auto squad = std::make_unique<Team>();
-        squad->uid = uid;
-        squad->abbreviation = abbreviation;
-        Team& ref = *squad;
-        EXPECT_TRUE(gm().teamManager->addTeam(std::move(squad)));
-        return &ref;
-    };
-    Team* mine = make("MINE01", "MIN");
-    Team* theirs = make("THEM01", "THM");
+    Team* mine = &test::registerTeam(gm(), "MINE01", "MIN");
+    Team* theirs = &test::registerTeam(gm(), "THEM01", "THM");
     std::vector<Player*> myQBs;
     std::vector<Player*> theirQBs;
     for (int k = 0; k < 3; ++k) {

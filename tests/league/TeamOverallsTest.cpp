@@ -5,6 +5,8 @@
 #include "league/Team.h"
 #include "support/TestGame.h"
 
+#include "RosterFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -20,18 +22,6 @@ using Pos = Player::Position;
 using Offensive = PlaybookTypes::Offensive;
 using Defensive = PlaybookTypes::Defensive;
 
-// Every skill at `rating`, so the player rates `rating` at his position and every chart.
-void rateAll(Player& player, int rating)
-{
-    for (int* skill : {&player.passPower, &player.passAccuracy, &player.speed, &player.breakTackle,
-                       &player.carrying, &player.passBlocking, &player.runBlocking, &player.routeRunning,
-                       &player.catching, &player.passRush, &player.runStop, &player.tackling,
-                       &player.coverage, &player.hitPower, &player.kickPower, &player.kickAccuracy}) {
-        *skill = rating;
-    }
-    player.getOverall();
-}
-
 class TeamOverallsTest : public testing::Test {
 protected:
     TeamOverallsTest() { team.uid = "TEX001"; }
@@ -40,14 +30,7 @@ protected:
 
     Player& sign(Team& to, Pos position, int rating)
     {
-        auto player = std::make_unique<Player>();
-        player->uid = "PL" + formatInt(nextPlayer++);
-        player->position = position;
-        rateAll(*player, rating);
-        Player& signed_ = *player;
-        gm().playerManager->allPlayers.emplace(signed_.uid, std::move(player));
-        to.addPlayer(gm(), signed_);
-        return signed_;
+        return test::signPlayer(gm(), to, "PL" + formatInt(nextPlayer++), position, rating);
     }
     Player& sign(Pos position, int rating) { return sign(team, position, rating); }
 
@@ -87,17 +70,9 @@ TEST_F(TeamOverallsTest, AllNinetyNineRosterRatesNinety)
 
 TEST_F(TeamOverallsTest, LeagueUpdateBuildsChartsBeforeRatingThem)
 {
-    auto make = [&](const char* uid, const char* abbreviation) {
-        auto squad = std::make_unique<Team>();
-        squad->uid = uid;
-        squad->abbreviation = abbreviation;
-        Team& ref = *squad;
-        EXPECT_TRUE(gm().teamManager->addTeam(std::move(squad)));
-        return &ref;
-    };
-    Team* strong = make("STR001", "STR");
+    Team* strong = &test::registerTeam(gm(), "STR001", "STR");
     signFullRoster(*strong, 99);
-    Team* empty = make("EMP001", "EMP"); // a team without players rates 0 everywhere
+    Team* empty = &test::registerTeam(gm(), "EMP001", "EMP"); // a team without players rates 0 everywhere
     gm().teamManager->updateTeams();
     EXPECT_EQ(strong->depthChart.at("QB").size(), 3u);
     EXPECT_EQ(strong->overall, 90);
@@ -198,7 +173,7 @@ TEST_F(TeamOverallsTest, ComputerBoostsTheWeakestStartingGroup)
         squad.setDefenseBoost(row.boost == 0 ? 1 : 0);
         auto roster = signFullRoster(squad, 80);
         for (Player* player : roster[row.weakPosition]) {
-            rateAll(*player, 60);
+            test::rateAll(*player, 60);
         }
         squad.resetDepthChart(gm());
         squad.setBoosts(gm());
@@ -225,7 +200,7 @@ TEST_F(TeamOverallsTest, BoostTieGoesToTheEarlierGroup)
         auto roster = signFullRoster(squad, 90);
         for (const Pos position : row.weak) {
             for (Player* player : roster[position]) {
-                rateAll(*player, 70);
+                test::rateAll(*player, 70);
             }
         }
         squad.resetDepthChart(gm());

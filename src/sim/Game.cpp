@@ -72,25 +72,6 @@ const DefensivePlaybook& builtInDefense(PlaybookTypes::Defensive key)
 
 // ---- [setup] -------------------------------------------------------------------------------
 
-std::string_view Game::stateName(State state)
-{
-    switch (state) {
-    case State::kickoff:
-        return "kickoff";
-    case State::drive:
-        return "drive";
-    case State::pat:
-        return "pat";
-    case State::fg:
-        return "fg";
-    case State::punt:
-        return "punt";
-    case State::none:
-        break;
-    }
-    return "";
-}
-
 Game::Game(GameManager& gm, const std::string& matchupID) : gameManager(gm)
 {
     matchup = gm.matchupManager ? gm.matchupManager->getMatchup(matchupID) : nullptr;

@@ -61,8 +61,6 @@ public:
 
     // The play state machine of the game loop.
     enum class State : int { none, kickoff, drive, pat, fg, punt };
-    // "kickoff", "drive", "pat", "fg", "punt"; "" for none.
-    static std::string_view stateName(State state);
 
     // Looks the matchup and both teams up, sets the home advantage, counts the players
     // already injured, then reset(). An unknown matchup or team is a caller error: the game

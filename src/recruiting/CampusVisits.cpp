@@ -55,6 +55,14 @@ void RecruitingManager::completeVisits(int week)
             return uids;
         }();
         const Matchup* game = teamGame(gm, *host, week);
+        float factor = 0.0f;
+        if (game) {
+            // Visits are booked for home games, so this is normally the home margin.
+            const bool home = game->homeTeam == host->uid;
+            const int margin = home ? game->homeScore - game->awayScore : game->awayScore - game->homeScore;
+            const std::string& opponent = home ? game->awayTeam : game->homeTeam;
+            factor = visitFactor(margin, gm.rivalryManager->checkRivalry(host->uid, opponent));
+        }
         for (const std::string& uid : prospects) {
             const Recruit* recruit = getPlayer(uid);
             if (!recruit || !recruit->committed.empty()) {
@@ -65,12 +73,7 @@ void RecruitingManager::completeVisits(int week)
                 pf::log("Recruit visits: " + host->getFullName() + " has no game in week " + formatInt(week));
                 continue;
             }
-            // Visits are booked for home games, so this is normally the home margin.
-            const bool home = game->homeTeam == host->uid;
-            const int margin = home ? game->homeScore - game->awayScore : game->awayScore - game->homeScore;
-            const std::string& opponent = home ? game->awayTeam : game->homeTeam;
-            const bool rival = gm.rivalryManager->checkRivalry(host->uid, opponent);
-            const int points = static_cast<int>(visitFactor(margin, rival) * Rand::randF(100.0f, 250.0f));
+            const int points = static_cast<int>(factor * Rand::randF(100.0f, 250.0f));
             addRecruitPoints(uid, host->uid, points, -1);
         }
     }

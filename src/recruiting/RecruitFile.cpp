@@ -1,10 +1,10 @@
 // The recruit line of the recruiting file and the items inside it:
 // uid,skill,skill,skill,stars,committed,interests,points,offers,visits,commitWeek
 // e.g. "Qw7Er2,2.1,0.2,8.3,4,,0.3|1.0|2.4|3.2|4.1|5.0|6.2,Ab3xK9.1412.0/3|Mn5Bv1.180.,Ab3xK9,Ab3xK9.6,-1".
-#include "recruiting/ItemSplit.h"
 #include "recruiting/Recruit.h"
 
 #include "core/Numbers.h"
+#include "core/Split.h"
 #include "core/StringParser.h"
 #include "platform/Log.h"
 
@@ -36,14 +36,17 @@ bool readPair(std::string_view item, int& first, int& second)
 bool readTopics(std::string_view field, TopicSet& topics)
 {
     topics.clear();
-    return forEachItem(field, '/', [&topics](std::string_view item) {
+    for (const std::string_view item : split(field, '/')) {
+        if (item.empty()) {
+            continue;
+        }
         std::int32_t topic = 0;
         if (!parseInt(item, topic) || !inRange(topic, 0, kTopicCount - 1)) {
             return false;
         }
         topics.insert(topic);
-        return true;
-    });
+    }
+    return true;
 }
 
 std::string joinTopics(const TopicSet& topics)
@@ -189,23 +192,27 @@ std::string Recruit::outputVisits() const
 void Recruit::loadScholarships(std::string_view field)
 {
     scholarships.clear();
-    forEachItem(field, '.', [this](std::string_view team) {
-        scholarships.insert(std::string(team));
-        return true;
-    });
+    for (const std::string_view team : split(field, '.')) {
+        if (!team.empty()) {
+            scholarships.insert(std::string(team));
+        }
+    }
 }
 
 bool Recruit::loadVisits(std::string_view field)
 {
     visits.clear();
-    return forEachItem(field, '|', [this](std::string_view item) {
+    for (const std::string_view item : split(field, '|')) {
+        if (item.empty()) {
+            continue;
+        }
         Visit visit;
         if (!visit.load(item) || !inRange(visit.week, 1, LAST_VISIT_WEEK) || visits.contains(visit.week)) {
             return false;
         }
         visits.emplace(visit.week, std::move(visit));
-        return true;
-    });
+    }
+    return true;
 }
 
 std::string Recruit::output() const
@@ -256,30 +263,31 @@ bool Recruit::load(std::string_view line)
         return false;
     }
     read.interests.clear();
-    const bool interestsRead = forEachItem(values[6].s, '|', [&read](std::string_view item) {
+    for (const std::string_view item : split(values[6].s, '|')) {
+        if (item.empty()) {
+            continue;
+        }
         RecruitInterest interest;
         if (!interest.load(item) || interest.category != static_cast<int>(read.interests.size())) {
             return false;
         }
         read.interests.push_back(interest);
-        return true;
-    });
+    }
     // The pitch reads topic k at list position k: all seven, in topic order.
-    if (!interestsRead || read.interests.size() != topics.size()) {
+    if (read.interests.size() != topics.size()) {
         return false;
     }
     read.recruitPoints.clear();
-    const bool pointsRead = forEachItem(values[7].s, '|', [&read](std::string_view item) {
+    for (const std::string_view item : split(values[7].s, '|')) {
+        if (item.empty()) {
+            continue;
+        }
         RecruitPoints entry;
         if (!entry.load(item) || read.recruitPoints.contains(entry.uid)) {
             return false;
         }
         const std::string team = entry.uid;
         read.recruitPoints.emplace(team, std::move(entry));
-        return true;
-    });
-    if (!pointsRead) {
-        return false;
     }
     read.updateTop10();
     read.loadScholarships(values[8].s);

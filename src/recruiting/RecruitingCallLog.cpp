@@ -1,8 +1,8 @@
 #include "recruiting/RecruitingCallLog.h"
 
 #include "core/Numbers.h"
+#include "core/Split.h"
 #include "core/StringParser.h"
-#include "recruiting/ItemSplit.h"
 
 namespace gd {
 
@@ -36,16 +36,15 @@ bool RecruitingCallLog::load(std::string_view line)
         return false;
     }
     std::vector<CallAllocation> calls;
-    const bool read = forEachItem(values[3].s, '|', [&calls](std::string_view item) {
+    for (const std::string_view item : split(values[3].s, '|')) {
+        if (item.empty()) {
+            continue;
+        }
         thread_local std::vector<StringParser::Val> parts;
         if (!StringParser::readLine(item, '_', "%i_%i", parts) || parts[0].i < 0 || parts[0].i > 6) {
             return false;
         }
         calls.emplace_back(parts[0].i, parts[1].i);
-        return true;
-    });
-    if (!read) {
-        return false;
     }
     playerID = values[0].s;
     week = values[1].i;

@@ -1,10 +1,10 @@
 // The team line of the recruiting file:
 // uid,minutes,[states],[prospect|level...],[targets],calls
 // e.g. "Ab3xK9,540,[TX.OK.LA],[Qw7Er2|1.Zx8Cv4|0],[Qw7Er2.Zx8Cv4],Qw7Er2.45.0/3".
-#include "recruiting/ItemSplit.h"
 #include "recruiting/TeamRecruiting.h"
 
 #include "core/Numbers.h"
+#include "core/Split.h"
 #include "core/StringParser.h"
 #include "platform/Log.h"
 
@@ -133,16 +133,18 @@ bool TeamRecruiting::load(std::string_view line)
             read.targetBoard.push_back(uid);
         }
     }
-    const bool callsRead = forEachItem(values[5].s, '|', [&read](std::string_view item) {
+    for (const std::string_view item : split(values[5].s, '|')) {
+        if (item.empty()) {
+            continue;
+        }
         RecruitCallInfo call;
         if (!call.load(item) || read.weeklyCalls.contains(call.playerID)) {
             return false;
         }
         const std::string uid = call.playerID;
         read.weeklyCalls.emplace(uid, std::move(call));
-        return true;
-    });
-    if (!callsRead || read.teamID.empty()) {
+    }
+    if (read.teamID.empty()) {
         return false;
     }
     *this = std::move(read);

@@ -72,25 +72,6 @@ const DefensivePlaybook& builtInDefense(PlaybookTypes::Defensive key)
 
 // ---- [setup] -------------------------------------------------------------------------------
 
-std::string_view Game::stateName(State state)
-{
-    switch (state) {
-    case State::kickoff:
-        return "kickoff";
-    case State::drive:
-        return "drive";
-    case State::pat:
-        return "pat";
-    case State::fg:
-        return "fg";
-    case State::punt:
-        return "punt";
-    case State::none:
-        break;
-    }
-    return "";
-}
-
 Game::Game(GameManager& gm, const std::string& matchupID) : gameManager(gm)
 {
     matchup = gm.matchupManager ? gm.matchupManager->getMatchup(matchupID) : nullptr;
@@ -336,9 +317,8 @@ float Game::getSkill(int offense, const Player& player, float skill) const
         }
     }
     value *= side == 0 ? awayAdvantage : homeAdvantage;
-    if (player.injuryType >= 0 && injuries_ &&
-        static_cast<std::size_t>(player.injuryType) < injuries_->size()) {
-        value *= (*injuries_)[static_cast<std::size_t>(player.injuryType)].skillPenalty;
+    if (const InjuryManager::Injury* present = currentInjury(player)) {
+        value *= present->skillPenalty;
     }
     return value;
 }
@@ -375,6 +355,14 @@ int Game::aggressive(int offense) const
 
 // ---- [injuries] ----------------------------------------------------------------------------
 
+const InjuryManager::Injury* Game::currentInjury(const Player& player) const
+{
+    if (player.injuryType < 0 || !injuries_ || static_cast<std::size_t>(player.injuryType) >= injuries_->size()) {
+        return nullptr;
+    }
+    return &(*injuries_)[static_cast<std::size_t>(player.injuryType)];
+}
+
 void Game::addInjury(Player& player, const InjuryManager::Injury* injury)
 {
     if (!injury || !ready()) {
@@ -398,15 +386,13 @@ void Game::addInjury(Player& player, const InjuryManager::Injury* injury)
     if (!manager) {
         return;
     }
-    const bool hurtAlready =
-        player.injuryType >= 0 && injuries_ && static_cast<std::size_t>(player.injuryType) < injuries_->size();
-    if (!hurtAlready) {
+    const InjuryManager::Injury* present = currentInjury(player);
+    if (!present) {
         ++*injured;
         player.addInjury(injury->id, manager->getInjuryLength(*injury, player.injury));
     } else {
         // Hurt again while playing through: the old injury stays and lasts longer.
-        const InjuryManager::Injury& present = (*injuries_)[static_cast<std::size_t>(player.injuryType)];
-        const int grade = static_cast<int>(present.injuryPenalty * static_cast<float>(player.injury));
+        const int grade = static_cast<int>(present->injuryPenalty * static_cast<float>(player.injury));
         const int length = std::max(manager->getInjuryLength(*injury, grade), player.injuryLength + 1);
         player.addInjury(player.injuryType, length);
     }

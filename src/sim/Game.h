@@ -61,8 +61,6 @@ public:
 
     // The play state machine of the game loop.
     enum class State : int { none, kickoff, drive, pat, fg, punt };
-    // "kickoff", "drive", "pat", "fg", "punt"; "" for none.
-    static std::string_view stateName(State state);
 
     // Looks the matchup and both teams up, sets the home advantage, counts the players
     // already injured, then reset(). An unknown matchup or team is a caller error: the game
@@ -145,6 +143,9 @@ public:
     // boost of his position group (+3), the side's advantage and his injury's penalty when
     // he plays hurt. `offense` names the side he plays for.
     float getSkill(int offense, const Player& player, float skill) const;
+    // The catalogue entry of the injury the player is playing through; nullptr when he has
+    // none (or its id is not in the catalogue).
+    const InjuryManager::Injury* currentInjury(const Player& player) const;
     // Records an injury drawn for a player, within the caps; nullptr does nothing.
     void addInjury(Player& player, const InjuryManager::Injury* injury);
     // After a scrimmage play from `yl`: toGo and playResult. Nobody tackling (`tackled`

@@ -231,10 +231,9 @@ void GameSimulator::checkInjury(Game& game, Player& player)
         return;
     }
     int grade = player.injury;
-    if (player.injuryType >= 0 && static_cast<std::size_t>(player.injuryType) < injuries->injuries.size()) {
+    if (const InjuryManager::Injury* present = game.currentInjury(player)) {
         // Playing hurt: the body gives way more easily.
-        grade = static_cast<int>(static_cast<float>(player.injury) *
-                                 injuries->injuries[static_cast<std::size_t>(player.injuryType)].injuryPenalty);
+        grade = static_cast<int>(static_cast<float>(player.injury) * present->injuryPenalty);
     }
     game.addInjury(player, injuries->checkInjury(grade));
 }

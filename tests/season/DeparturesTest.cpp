@@ -13,6 +13,7 @@
 #include "league/Team.h"
 #include "platform/Log.h"
 #include "season/HeadlessGame.h"
+#include "support/ScriptedDraws.h"
 #include "support/TestGame.h"
 
 #include <gtest/gtest.h>
@@ -28,41 +29,10 @@
 namespace gd {
 namespace {
 
+using test::onScriptedDraws;
+using test::seedWhere;
 using Pos = Player::Position;
 using Leaving = OffseasonManager::PlayerLeaving;
-
-// Finds a seed under which the draws made by `script` come out as it wants (it returns
-// true), runs `op` from that seed, and checks that `op` drew exactly what the script drew:
-// the number drawn next must be the same.
-void onScriptedDraws(const std::function<bool()>& script, const std::function<void()>& op)
-{
-    constexpr int kProbe = 1 << 30;
-    for (std::uint64_t seed = 1; seed < 400000; ++seed) {
-        Rand::seed(seed);
-        if (!script()) {
-            continue;
-        }
-        const int next = Rand::rand(0, kProbe);
-        Rand::seed(seed);
-        op();
-        EXPECT_EQ(Rand::rand(0, kProbe), next) << "the rules drew more or fewer numbers than scripted";
-        return;
-    }
-    ADD_FAILURE() << "no seed gives the scripted draws";
-}
-
-// A seed under which the draws of `script` come out as it wants; 0 when none is found.
-std::uint64_t seedWhere(const std::function<bool()>& script)
-{
-    for (std::uint64_t seed = 1; seed < 400000; ++seed) {
-        Rand::seed(seed);
-        if (script()) {
-            return seed;
-        }
-    }
-    ADD_FAILURE() << "no seed gives the scripted draws";
-    return 0;
-}
 
 float roll()
 {

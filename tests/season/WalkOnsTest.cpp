@@ -14,6 +14,7 @@
 #include "platform/Log.h"
 #include "season/HeadlessGame.h"
 #include "season/LeagueChecks.h"
+#include "support/ScriptedDraws.h"
 #include "support/TestGame.h"
 
 #include <gtest/gtest.h>
@@ -30,28 +31,10 @@
 namespace gd {
 namespace {
 
+using test::onScriptedDraws;
 using Pos = Player::Position;
 // Players per position code (athletes and returners included when rostered).
 using Counts = std::map<std::string, int>;
-
-// Finds a seed under which the draws made by `script` come out as it wants (it returns
-// true), runs `op` from that seed, and checks that `op` drew exactly what the script drew.
-void onScriptedDraws(const std::function<bool()>& script, const std::function<void()>& op)
-{
-    constexpr int kProbe = 1 << 30;
-    for (std::uint64_t seed = 1; seed < 200000; ++seed) {
-        Rand::seed(seed);
-        if (!script()) {
-            continue;
-        }
-        const int next = Rand::rand(0, kProbe);
-        Rand::seed(seed);
-        op();
-        EXPECT_EQ(Rand::rand(0, kProbe), next) << "the rules drew more or fewer numbers than scripted";
-        return;
-    }
-    ADD_FAILURE() << "no seed gives the scripted draws";
-}
 
 // The cut pass's first look at one chart's last player: the roll that may cut him.
 int cutRoll()

@@ -9,8 +9,6 @@
 #include "core/GameManager.h"
 #include "core/Rand.h"
 #include "league/Matchup.h"
-#include "league/Team.h"
-#include "recruiting/RecruitingManager.h"
 #include "season/HeadlessGame.h"
 #include "season/Calendar.h"
 #include "season/NewDynasty.h"

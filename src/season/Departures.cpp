@@ -205,10 +205,15 @@ void OffseasonManager::moveTransfers()
     TeamManager& teams = *gm.teamManager;
     PlayerManager& players = *gm.playerManager;
     const ConferenceManager* conferences = gm.conferenceManager;
-    const auto lowerDivision = [conferences](const Team& team) {
-        const Conference* conference = conferences ? conferences->getConference(team.conference) : nullptr;
-        return conference && conference->fcs;
-    };
+
+    // The teams a transfer may choose from, in league order; no move changes a conference.
+    std::vector<Team*> destinations;
+    for (const auto& entry : teams.allTeams) {
+        const Conference* conference = conferences ? conferences->getConference(entry.second->conference) : nullptr;
+        if (!conference || !conference->fcs) {
+            destinations.push_back(entry.second.get());
+        }
+    }
 
     std::vector<Team*> fallback;
     for (const std::string& uid : teams.getNonFCS()) {
@@ -232,9 +237,9 @@ void OffseasonManager::moveTransfers()
 
         const std::string code = PlayerHelper::positionString(player->position);
         std::vector<Team*> kept;
-        for (const auto& entry : teams.allTeams) {
-            Team& team = *entry.second;
-            if (&team == old || lowerDivision(team)) {
+        for (Team* candidate : destinations) {
+            Team& team = *candidate;
+            if (&team == old) {
                 continue;
             }
             int better = 0;

@@ -9,7 +9,6 @@
 
 #include "core/GameInfo.h"
 #include "core/Numbers.h"
-#include "core/ScreenManager.h"
 #include "league/Coach.h"
 #include "league/Player.h"
 #include "league/Team.h"
@@ -23,19 +22,6 @@
 #include <vector>
 
 namespace gd {
-
-namespace {
-
-// The hub's progress text for the step about to run. The debug log gets it too, so that a
-// step which hangs or fails can be placed from the log alone.
-void announce(GameManager& gm, const std::string& text)
-{
-    if (gm.screenManager) {
-        gm.screenManager->setWaitStatus(text);
-    }
-}
-
-} // namespace
 
 // ---- The drivers -----------------------------------------------------------------------------
 
@@ -86,41 +72,41 @@ bool WeekSimulator::simulateOffseason(GameManager& gm)
 
     switch (info.week) {
     case -4:
-        announce(gm, "Updating recruiting...");
+        status(gm, "Updating recruiting...");
         recruiting.weeklyUpdate();
-        announce(gm, "House keeping...");
+        status(gm, "House keeping...");
         offseason.clearCoachingChanges();
         offseason.clearProgression();
-        announce(gm, "Moving transfer players...");
+        status(gm, "Moving transfer players...");
         offseason.moveTransfers();
-        announce(gm, "Seniors and pro draft players leaving...");
+        status(gm, "Seniors and pro draft players leaving...");
         offseason.playersLeaving();
-        announce(gm, "Season progression...");
+        status(gm, "Season progression...");
         offseason.advancePlayers();
-        announce(gm, "Coach progression...");
+        status(gm, "Coach progression...");
         offseason.advanceCoaches();
-        announce(gm, "Recruits committing...");
+        status(gm, "Recruits committing...");
         recruiting.recruitSigning();
         break;
     case -3:
         offseason.clearTransfers();
-        announce(gm, "Assigning freshman to teams...");
+        status(gm, "Assigning freshman to teams...");
         recruiting.recruitingOver();
         break;
     case -2:
-        announce(gm, "Offseason training...");
+        status(gm, "Offseason training...");
         offseason.playerProgression(false);
         break;
     case -1:
-        announce(gm, "House keeping...");
+        status(gm, "House keeping...");
         offseason.clearProgression();
         break;
     case 0:
-        announce(gm, "Welcoming walk-ons...");
+        status(gm, "Welcoming walk-ons...");
         offseason.addWalkons();
-        announce(gm, "Cutting extra players...");
+        status(gm, "Cutting extra players...");
         offseason.cutPlayers();
-        announce(gm, "Starting new season...");
+        status(gm, "Starting new season...");
         gm.startSeason(info.season + 1);
         break;
     default:

@@ -7,7 +7,6 @@
 #include "core/GameInfo.h"
 #include "core/GameManager.h"
 #include "core/Numbers.h"
-#include "core/ScreenManager.h"
 #include "league/Coach.h"
 #include "league/Matchup.h"
 #include "league/Player.h"
@@ -191,9 +190,7 @@ void WeekSimulator::simulateGames(GameManager& gm)
                     " names a team that is not in the league; not played");
             continue;
         }
-        if (gm.screenManager) {
-            gm.screenManager->setWaitStatus("Simulating " + away->name + " vs " + home->name + "...");
-        }
+        status(gm, "Simulating " + away->name + " vs " + home->name + "...");
         Game game(gm, matchup->uid);
         GameSimulator::sim(game);
         bookGame(gm, game);

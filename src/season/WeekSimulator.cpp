@@ -34,14 +34,14 @@ constexpr int kYearlyAwardsWeek = 15;
 // The week after the title game: the season is over and coaches come and go.
 constexpr int kSeasonOverWeek = 17;
 
-void status(GameManager& gm, std::string text)
+} // namespace
+
+void WeekSimulator::status(GameManager& gm, std::string text)
 {
     if (gm.screenManager) {
         gm.screenManager->setWaitStatus(std::move(text));
     }
 }
-
-} // namespace
 
 bool WeekSimulator::simulateWeek(GameManager& gm)
 {

@@ -61,6 +61,10 @@ public:
 
     // One offseason step, weeks -5 to 0 (week 0 starts the next season). Always true.
     static bool simulateOffseason(GameManager& gm);
+
+private:
+    // The hub's progress text for the step about to run; nothing without a navigator.
+    static void status(GameManager& gm, std::string text);
 };
 
 } // namespace gd

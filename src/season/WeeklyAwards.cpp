@@ -6,9 +6,11 @@
 #include "league/Conference.h"
 #include "league/Player.h"
 #include "league/Team.h"
+#include "season/AwardLists.h"
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -34,46 +36,16 @@ void AwardManager::getPlayersOfTheWeek()
         !gameManager->playerManager) {
         return;
     }
-    std::array<std::vector<Score>, kWeeklyTypes.size()> league;
-    for (const auto& entry : gameManager->conferenceManager->conferences) {
-        const Conference& conference = *entry.second;
-        if (conference.fcs) {
-            continue;
-        }
-        // An independent group (no conference games) names no players of its own.
-        const bool ownAwards = conference.conferenceGames > 0;
-        std::array<std::vector<Score>, kWeeklyTypes.size()> own;
-        for (const auto& member : conference.teams) {
-            const Team* team = gameManager->teamManager->getTeamByID(member.first);
-            if (!team) {
-                continue;
-            }
-            for (const std::string& uid : team->roster) {
-                Player* player = gameManager->playerManager->getPlayer(uid);
-                if (!player) {
-                    continue;
-                }
-                for (std::size_t k = 0; k < kWeeklyTypes.size(); ++k) {
-                    const Score score = getScore(*player, kWeeklyTypes[k], false);
-                    if (score.points <= 0.0f) {
-                        continue;
-                    }
-                    if (ownAwards) {
-                        own[k].push_back(score);
-                    }
-                    league[k].push_back(score);
+    const auto league = scoreLeague<kWeeklyTypes.size()>(
+        *gameManager,
+        [&](Player& player, std::size_t k) { return std::optional(getScore(player, kWeeklyTypes[k], false)); },
+        [&](const Conference& conference, const AwardScoreLists<kWeeklyTypes.size()>& own) {
+            for (std::size_t k = 0; k < own.size(); ++k) {
+                if (const Score* winner = best(own[k])) {
+                    addConferenceWeekly(static_cast<int>(k), conference.abbreviation, winner->player->uid);
                 }
             }
-        }
-        if (!ownAwards) {
-            continue;
-        }
-        for (std::size_t k = 0; k < own.size(); ++k) {
-            if (const Score* winner = best(own[k])) {
-                addConferenceWeekly(static_cast<int>(k), conference.abbreviation, winner->player->uid);
-            }
-        }
-    }
+        });
     for (std::size_t k = 0; k < league.size(); ++k) {
         if (const Score* winner = best(league[k])) {
             addLeagueWeekly(static_cast<int>(k), winner->player->uid);

@@ -4,7 +4,7 @@
 
 #include "league/Conference.h"
 #include "league/Player.h"
-#include "league/Team.h"
+#include "season/AwardLists.h"
 
 #include <algorithm>
 #include <array>
@@ -54,7 +54,7 @@ constexpr std::array<TeamSlot, 11> kAllStarTeam = {{
     {kKType, AwardManager::ALL_K},
 }};
 
-using ScoreLists = std::array<std::vector<Score>, kYearlyTypes.size()>;
+using ScoreLists = AwardScoreLists<kYearlyTypes.size()>;
 
 void sortAll(ScoreLists& lists)
 {
@@ -99,56 +99,27 @@ void AwardManager::getPlayersOfTheYear()
         !gameManager->playerManager) {
         return;
     }
-    ScoreLists league;
-    for (const auto& entry : gameManager->conferenceManager->conferences) {
-        const Conference& conference = *entry.second;
-        if (conference.fcs) {
-            continue;
-        }
-        // An independent group (no conference games) has no awards of its own.
-        const bool ownAwards = conference.conferenceGames > 0;
-        ScoreLists own;
-        for (const auto& member : conference.teams) {
-            const Team* team = gameManager->teamManager->getTeamByID(member.first);
-            if (!team) {
-                continue;
+    ScoreLists league = scoreLeague<kYearlyTypes.size()>(
+        *gameManager,
+        [&](Player& player, std::size_t k) -> std::optional<Score> {
+            if (kTypePosition[k] && *kTypePosition[k] != player.position) {
+                return std::nullopt;
             }
-            for (const std::string& uid : team->roster) {
-                Player* player = gameManager->playerManager->getPlayer(uid);
-                if (!player) {
-                    continue;
-                }
-                for (std::size_t k = 0; k < kYearlyTypes.size(); ++k) {
-                    if (kTypePosition[k] && *kTypePosition[k] != player->position) {
-                        continue;
-                    }
-                    const Score score = getScore(*player, kYearlyTypes[k], true);
-                    if (score.points <= 0.0f) {
-                        continue;
-                    }
-                    if (ownAwards) {
-                        own[k].push_back(score);
-                    }
-                    league[k].push_back(score);
+            return getScore(player, kYearlyTypes[k], true);
+        },
+        [&](const Conference& conference, ScoreLists& own) {
+            sortAll(own);
+            for (std::size_t k = 0; k < kFirstPositionType; ++k) {
+                if (!own[k].empty()) {
+                    addConferenceYearly(static_cast<int>(k), conference.abbreviation, own[k].front().player->uid);
                 }
             }
-        }
-        if (!ownAwards) {
-            continue;
-        }
-        sortAll(own);
-        for (std::size_t k = 0; k < kFirstPositionType; ++k) {
-            if (!own[k].empty()) {
-                addConferenceYearly(static_cast<int>(k), conference.abbreviation,
-                                    own[k].front().player->uid);
+            for (int t = 0; t < 2; ++t) {
+                pickTeam(own, t, [&](const std::string& uid) {
+                    addConferenceYearly(3 + t, conference.abbreviation, uid);
+                });
             }
-        }
-        for (int t = 0; t < 2; ++t) {
-            pickTeam(own, t, [&](const std::string& uid) {
-                addConferenceYearly(3 + t, conference.abbreviation, uid);
-            });
-        }
-    }
+        });
     sortAll(league);
     for (std::size_t k = 0; k < kYearlyTypes.size(); ++k) {
         if (league[k].empty()) {

@@ -7,6 +7,7 @@
 #include "league/NameManager.h"
 #include "league/Team.h"
 #include "platform/Log.h"
+#include "support/ScriptedDraws.h"
 #include "support/TestGame.h"
 
 #include <gtest/gtest.h>
@@ -20,28 +21,8 @@
 namespace gd {
 namespace {
 
+using test::onScriptedDraws;
 using Change = OffseasonManager::CoachChange;
-
-// Finds a seed under which the draws made by `script` come out as it wants (it returns
-// true), runs `op` from that seed, and checks that `op` drew exactly what the script drew:
-// the number drawn next must be the same. `script` makes the draws the rules should make,
-// in their order, with the values the case needs.
-void onScriptedDraws(const std::function<bool()>& script, const std::function<void()>& op)
-{
-    constexpr int kProbe = 1 << 30;
-    for (std::uint64_t seed = 1; seed < 200000; ++seed) {
-        Rand::seed(seed);
-        if (!script()) {
-            continue;
-        }
-        const int next = Rand::rand(0, kProbe);
-        Rand::seed(seed);
-        op();
-        EXPECT_EQ(Rand::rand(0, kProbe), next) << "the rules drew more or fewer numbers than scripted";
-        return;
-    }
-    ADD_FAILURE() << "no seed gives the scripted draws";
-}
 
 // A roll of rand(0, 100).
 int roll()

@@ -1,19 +1,16 @@
 #include "season/OffseasonManager.h"
 
-#include "core/DefaultManager.h"
 #include "core/GameInfo.h"
 #include "core/Numbers.h"
 #include "core/Rand.h"
 #include "league/Conference.h"
-#include "league/NameManager.h"
 #include "league/Player.h"
-#include "league/PlayerStat.h"
 #include "league/StatManager.h"
-#include "league/State.h"
 #include "league/Team.h"
 #include "platform/Log.h"
 #include "season/HeadlessGame.h"
-#include "support/TestGame.h"
+#include "season/OffseasonLeague.h"
+#include "support/ScriptedDraws.h"
 
 #include <gtest/gtest.h>
 
@@ -28,41 +25,11 @@
 namespace gd {
 namespace {
 
+using test::onScriptedDraws;
+using test::playASeason;
+using test::seedWhere;
 using Pos = Player::Position;
 using Leaving = OffseasonManager::PlayerLeaving;
-
-// Finds a seed under which the draws made by `script` come out as it wants (it returns
-// true), runs `op` from that seed, and checks that `op` drew exactly what the script drew:
-// the number drawn next must be the same.
-void onScriptedDraws(const std::function<bool()>& script, const std::function<void()>& op)
-{
-    constexpr int kProbe = 1 << 30;
-    for (std::uint64_t seed = 1; seed < 400000; ++seed) {
-        Rand::seed(seed);
-        if (!script()) {
-            continue;
-        }
-        const int next = Rand::rand(0, kProbe);
-        Rand::seed(seed);
-        op();
-        EXPECT_EQ(Rand::rand(0, kProbe), next) << "the rules drew more or fewer numbers than scripted";
-        return;
-    }
-    ADD_FAILURE() << "no seed gives the scripted draws";
-}
-
-// A seed under which the draws of `script` come out as it wants; 0 when none is found.
-std::uint64_t seedWhere(const std::function<bool()>& script)
-{
-    for (std::uint64_t seed = 1; seed < 400000; ++seed) {
-        Rand::seed(seed);
-        if (script()) {
-            return seed;
-        }
-    }
-    ADD_FAILURE() << "no seed gives the scripted draws";
-    return 0;
-}
 
 float roll()
 {
@@ -77,14 +44,10 @@ bool quarterbackNumber()
     return true;
 }
 
-class Departures : public testing::Test {
+class Departures : public test::OffseasonLeague {
 protected:
     Departures()
     {
-        gm.defaultManager->defaultStatesB = std::string("Austin,TX\nDallas,TX\nColumbus,OH\nMiami,FL\n");
-        pf::LogCapture quiet; // the test scene has no state thumbnails
-        gm.stateManager->loadStates();
-        EXPECT_TRUE(gm.nameManager->loadNames(std::vector<std::string>{"John,Smith", "Mike,Jones"}));
         addConference("ACC", false);
         addConference("BIG", false);
         addConference("LOW", true);
@@ -94,20 +57,6 @@ protected:
     {
         ASSERT_TRUE(gm.conferenceManager->addConference(std::make_unique<Conference>(
             abbreviation + " Conference", abbreviation, "B", std::vector<std::string>{}, 8, 0, fcs ? 1 : 0)));
-    }
-
-    // A member team of a registered conference; its uid is its abbreviation.
-    Team& addTeam(const std::string& uid, const std::string& conference = "ACC")
-    {
-        auto team = std::make_unique<Team>();
-        team->uid = uid;
-        team->abbreviation = uid;
-        team->conference = conference;
-        team->location = "OH";
-        Team& registered = *team;
-        EXPECT_TRUE(gm.teamManager->addTeam(std::move(team)));
-        gm.conferenceManager->getConference(conference)->teams[uid] = 0;
-        return registered;
     }
 
     // A rostered player (nullptr team for a free one).
@@ -127,15 +76,7 @@ protected:
     }
 
     // His season line, made with `points` rushing touchdowns (6 award points each).
-    void touchdowns(const Player& player, int points)
-    {
-        std::unique_ptr<PlayerStat>& line = gm.statManager->seasonStats[player.uid];
-        line = std::make_unique<PlayerStat>();
-        line->playerID = player.uid;
-        line->type = "Season";
-        line->rushing.emplace();
-        line->rushing->td = points;
-    }
+    void touchdowns(const Player& player, int points) { test::scoreSeason(gm, player.uid, points); }
 
     // Empties the league for the next case of a table.
     void clearLeague()
@@ -158,12 +99,7 @@ protected:
         return list;
     }
 
-    Player* player(const std::string& uid) { return gm.playerManager->getPlayer(uid); }
     Team* team(const std::string& uid) { return gm.teamManager->getTeamByID(uid); }
-
-    test::TestGame game;
-    GameManager& gm = game.gm();
-    OffseasonManager& offseason = *gm.offseasonManager;
 };
 
 // ---------------------------------------------------------------------------------------
@@ -749,19 +685,6 @@ TEST_F(Departures, TalkingPlayersIntoStaying)
 // ---------------------------------------------------------------------------------------
 // A whole league through graduation, the draft and transfers
 // ---------------------------------------------------------------------------------------
-
-// A season of statistics for every player: the better, the more touchdowns (none below 56).
-void playASeason(GameManager& gm)
-{
-    for (const auto& [uid, player] : gm.playerManager->allPlayers) {
-        std::unique_ptr<PlayerStat>& line = gm.statManager->seasonStats[uid];
-        line = std::make_unique<PlayerStat>();
-        line->playerID = uid;
-        line->type = "Season";
-        line->rushing.emplace();
-        line->rushing->td = std::max(0, player->overall - 55);
-    }
-}
 
 // Draws the three lists, checks them and every team's leaving screen, moves the transfers
 // and deletes the rest; then no senior who is not redshirting is left on a roster, and

@@ -1,20 +1,15 @@
 #include "season/OffseasonManager.h"
 
-#include "core/DefaultManager.h"
 #include "core/Numbers.h"
 #include "core/Rand.h"
 #include "league/Conference.h"
-#include "league/NameManager.h"
 #include "league/Player.h"
-#include "league/PlayerStat.h"
 #include "league/RosterRequirements.h"
-#include "league/StatManager.h"
-#include "league/State.h"
 #include "league/Team.h"
-#include "platform/Log.h"
 #include "season/HeadlessGame.h"
 #include "season/LeagueChecks.h"
-#include "support/TestGame.h"
+#include "season/OffseasonLeague.h"
+#include "support/ScriptedDraws.h"
 
 #include <gtest/gtest.h>
 
@@ -23,35 +18,16 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
 namespace gd {
 namespace {
 
+using test::onScriptedDraws;
 using Pos = Player::Position;
 // Players per position code (athletes and returners included when rostered).
 using Counts = std::map<std::string, int>;
-
-// Finds a seed under which the draws made by `script` come out as it wants (it returns
-// true), runs `op` from that seed, and checks that `op` drew exactly what the script drew.
-void onScriptedDraws(const std::function<bool()>& script, const std::function<void()>& op)
-{
-    constexpr int kProbe = 1 << 30;
-    for (std::uint64_t seed = 1; seed < 200000; ++seed) {
-        Rand::seed(seed);
-        if (!script()) {
-            continue;
-        }
-        const int next = Rand::rand(0, kProbe);
-        Rand::seed(seed);
-        op();
-        EXPECT_EQ(Rand::rand(0, kProbe), next) << "the rules drew more or fewer numbers than scripted";
-        return;
-    }
-    ADD_FAILURE() << "no seed gives the scripted draws";
-}
 
 // The cut pass's first look at one chart's last player: the roll that may cut him.
 int cutRoll()
@@ -77,29 +53,12 @@ Counts with(Counts counts, std::initializer_list<std::pair<Pos, int>> changes)
     return counts;
 }
 
-class WalkOns : public testing::Test {
+class WalkOns : public test::OffseasonLeague {
 protected:
     WalkOns()
     {
-        gm.defaultManager->defaultStatesB = std::string("Austin,TX\nDallas,TX\nColumbus,OH\nMiami,FL\n");
-        pf::LogCapture quiet; // the test scene has no state thumbnails
-        gm.stateManager->loadStates();
-        EXPECT_TRUE(gm.nameManager->loadNames(std::vector<std::string>{"John,Smith", "Mike,Jones"}));
         EXPECT_TRUE(gm.conferenceManager->loadConferences({"Atlantic,ACC,B,,8,1,0", "Big,BIG,B,,8,1,0",
                                                            "Lower,LOW,C,,0,0,1"}));
-    }
-
-    Team& addTeam(const std::string& uid, const std::string& conference = "ACC")
-    {
-        auto team = std::make_unique<Team>();
-        team->uid = uid;
-        team->abbreviation = uid;
-        team->conference = conference;
-        team->location = "OH";
-        Team& registered = *team;
-        EXPECT_TRUE(gm.teamManager->addTeam(std::move(team)));
-        gm.conferenceManager->getConference(conference)->teams[uid] = 0;
-        return registered;
     }
 
     // A rostered junior wearing a number free on his roster.
@@ -139,12 +98,6 @@ protected:
         }
         return counts;
     }
-
-    Player* player(const std::string& uid) { return gm.playerManager->getPlayer(uid); }
-
-    test::TestGame game;
-    GameManager& gm = game.gm();
-    OffseasonManager& offseason = *gm.offseasonManager;
 };
 
 // ---------------------------------------------------------------------------------------
@@ -415,14 +368,7 @@ TEST_F(WalkOns, NoPositionTwoOverTheMinimumStopsTheCuts)
 // departures of week -4, so that the rosters come to the walk-ons short.
 void playASeasonAndLeave(GameManager& gm)
 {
-    for (const auto& [uid, player] : gm.playerManager->allPlayers) {
-        std::unique_ptr<PlayerStat>& line = gm.statManager->seasonStats[uid];
-        line = std::make_unique<PlayerStat>();
-        line->playerID = uid;
-        line->type = "Season";
-        line->rushing.emplace();
-        line->rushing->td = std::max(0, player->overall - 55);
-    }
+    test::playASeason(gm);
     OffseasonManager& offseason = *gm.offseasonManager;
     offseason.getGraduatingPlayers();
     offseason.getDraftPlayers();

@@ -19,8 +19,7 @@ bool playYear(gd::GameManager& gm)
         const std::optional<gd::CalendarTask> task = gd::taskForWeek(gm.gameInfo->week);
         if (!task)
             return false;
-        if (!gd::checkTask(gm, *task).empty() &&
-            !(*task == gd::CalendarTask::StartOffseason && gd::acceptFirstOffer(gm) && gd::checkTask(gm, *task).empty()))
+        if (!gd::headlessCheckTask(gm, *task).empty())
             return false;
         gd::runTask(gm, *task);
     } while (gm.gameInfo->week != 0);

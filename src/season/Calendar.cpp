@@ -92,4 +92,12 @@ bool acceptFirstOffer(GameManager& gm)
     return team && offseason.acceptOffer(*team);
 }
 
+std::string headlessCheckTask(GameManager& gm, CalendarTask task)
+{
+    std::string refusal = checkTask(gm, task);
+    if (!refusal.empty() && task == CalendarTask::StartOffseason && acceptFirstOffer(gm))
+        refusal = checkTask(gm, task);
+    return refusal;
+}
+
 } // namespace gd

@@ -54,4 +54,8 @@ bool runTask(GameManager& gm, CalendarTask task);
 // (the dynasty is over). Main thread, between jobs.
 bool acceptFirstOffer(GameManager& gm);
 
+// checkTask for that user: refused the offseason for want of a contract, he accepts an
+// offer first (acceptFirstOffer) and the task is checked again. "" when it may run.
+std::string headlessCheckTask(GameManager& gm, CalendarTask task);
+
 } // namespace gd

@@ -135,9 +135,7 @@ bool step(DynastyRun& run)
         return false;
     }
     const std::string_view name = taskTexts(*task).state;
-    std::string refusal = checkTask(gm, *task);
-    if (!refusal.empty() && *task == CalendarTask::StartOffseason && acceptFirstOffer(gm))
-        refusal = checkTask(gm, *task);
+    const std::string refusal = headlessCheckTask(gm, *task);
     if (!refusal.empty()) {
         if (*task == CalendarTask::StartOffseason)
             run.over = refusal;

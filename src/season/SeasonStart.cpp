@@ -31,9 +31,7 @@ void GameManager::startSeason(int season)
     recruitingManager->createClass();
     for (const auto& [uid, team] : teamManager->allTeams) {
         team->clear();
-        const Conference* conference = conferenceManager->getConference(team->conference);
-        if (conference && conference->fcs)
-            continue;
+        // Only league teams have a board: the lower divisions do not recruit.
         if (TeamRecruiting* board = recruitingManager->getRecruiting(uid))
             board->weeklyReset();
     }

@@ -14,4 +14,21 @@ bool ColorManager::validHex(std::string_view hex)
     });
 }
 
+pf::Color ColorManager::hexToColor(std::string_view hex)
+{
+    return pf::Color::parse(hex).value_or(pf::Color{0, 0, 0, 0});
+}
+
+pf::Color ColorManager::getGradeColor(int val)
+{
+    const int band = val < 60 ? 0 : val < 70 ? 1 : val < 80 ? 2 : val < 90 ? 3 : 4;
+    return hexToColor(colors[band]);
+}
+
+pf::Color ColorManager::getStarsColor(int stars)
+{
+    const int band = stars >= 2 && stars <= 5 ? stars - 1 : 0;
+    return hexToColor(colors[band]);
+}
+
 } // namespace gd

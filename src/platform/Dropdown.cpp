@@ -1,5 +1,6 @@
 #include "platform/Dropdown.h"
 
+#include "platform/TextLines.h"
 #include "platform/World.h"
 
 #include <algorithm>
@@ -9,16 +10,8 @@ namespace pf {
 void Dropdown::awake()
 {
     options_.clear();
-    if (!optionsText_.empty()) {
-        std::size_t start = 0;
-        for (;;) {
-            const std::size_t bar = optionsText_.find('|', start);
-            options_.push_back(optionsText_.substr(start, bar - start));
-            if (bar == std::string::npos)
-                break;
-            start = bar + 1;
-        }
-    }
+    for (std::string_view option : splitOn(optionsText_, '|'))
+        options_.emplace_back(option);
     value_ = clamped(value_);
     refreshShownValue();
 }
@@ -30,12 +23,7 @@ int Dropdown::clamped(int index) const
 
 void Dropdown::syncOptionsText()
 {
-    optionsText_.clear();
-    for (std::size_t i = 0; i < options_.size(); ++i) {
-        if (i)
-            optionsText_ += '|';
-        optionsText_ += options_[i];
-    }
+    optionsText_ = joinWith(options_, '|');
 }
 
 void Dropdown::setOptions(std::vector<std::string> options)

@@ -40,6 +40,8 @@ bool setFieldFromText(const FieldTarget& target, std::string_view text)
                 *v = *c;
             return c.has_value();
         },
+        [&](NodeRef* v) { v->setPath(std::string(text)); return true; },
+        [&](NodeRefList* v) { v->setText(text); return true; },
     }, target);
 }
 
@@ -52,6 +54,8 @@ std::string fieldText(const FieldTarget& target)
         [](double* v) { return formatDouble(*v); },
         [](std::string* v) { return *v; },
         [](Color* v) { return v->toHex(); },
+        [](NodeRef* v) { return v->path(); },
+        [](NodeRefList* v) { return v->text(); },
     }, target);
 }
 

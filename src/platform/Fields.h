@@ -4,6 +4,7 @@
 // copied row keeps the values its template has at the time of the copy.
 
 #include "platform/Color.h"
+#include "platform/NodeRef.h"
 
 #include <string>
 #include <string_view>
@@ -13,7 +14,7 @@
 namespace pf {
 
 // A member a field writes to; the list never owns it.
-using FieldTarget = std::variant<bool*, int*, float*, double*, std::string*, Color*>;
+using FieldTarget = std::variant<bool*, int*, float*, double*, std::string*, Color*, NodeRef*, NodeRefList*>;
 
 // One declared field: its key (a string literal, it is not copied) and member.
 struct Field {
@@ -38,7 +39,8 @@ private:
 };
 
 // Parses `text` into the member (bool: "true"/"false", numbers: whole text,
-// colour: "#RRGGBB[AA]", string: as is); false leaves the member unchanged.
+// colour: "#RRGGBB[AA]", string and node path: as is, node paths: '|'-separated);
+// false leaves the member unchanged.
 bool setFieldFromText(const FieldTarget& target, std::string_view text);
 // The member's value as text that setFieldFromText reads back unchanged.
 std::string fieldText(const FieldTarget& target);

@@ -66,10 +66,31 @@ void PageView::removeAllPages()
     if (Node* c = content())
         while (c->childCount() > 0)
             c->childAt(0)->destroy();
+    setPageWithoutNotify(0);
+}
+
+int PageView::takeAllPages(Node& holder)
+{
+    int taken = 0;
+    if (Node* c = content(); c && c != &holder) {
+        while (c->childCount() > 0) {
+            Node* page = c->childAt(0);
+            if (!page->setParent(&holder))
+                break; // the holder lies inside the page: leave the rest where it is
+            page->setLocalPosition({0, 0, 0});
+            ++taken;
+        }
+    }
+    setPageWithoutNotify(0);
+    return taken;
+}
+
+void PageView::setPageWithoutNotify(int index)
+{
+    target_ = std::clamp(index, 0, std::max(0, pageCount() - 1));
     moving_ = false;
-    target_ = 0;
     setVelocity(0, 0);
-    setHorizontalNormalizedPosition(0);
+    setHorizontalNormalizedPosition(pagePosition(target_));
 }
 
 void PageView::goToPage(int index)

@@ -23,6 +23,13 @@ public:
     bool addPage(Node& page);
     // Destroys every page and goes back to page 0 without an event.
     void removeAllPages();
+    // Takes every page out without destroying it: each becomes, in page order, the last
+    // child of `holder` (a hidden pool, so pooled cards can be reused), at local position
+    // 0; then back to page 0 without an event. Returns how many pages were taken.
+    int takeAllPages(Node& holder);
+    // Shows page `index` (clamped) at once without raising the end-of-change event, as a
+    // list that was refilled starts again from its first page.
+    void setPageWithoutNotify(int index);
     // Glides to page `index` (clamped); the end-of-change event follows when it arrives.
     // From code this works even while swiping is disabled.
     void goToPage(int index);

@@ -15,6 +15,22 @@ bool fail(const Layout& layout, int line, const std::string& message)
     return false;
 }
 
+// The first node reference of `c` that names no fitting node, as "<Type>.<key>: <why>";
+// "" when all fit. Runs on the whole built tree, so a path may name any node of it.
+std::string nodeRefProblem(Component& c, FieldList& fields)
+{
+    for (const Field& f : fields.all()) {
+        std::string why;
+        if (auto* ref = std::get_if<NodeRef*>(&f.target))
+            why = (*ref)->problem(c.node());
+        else if (auto* refs = std::get_if<NodeRefList*>(&f.target))
+            why = (*refs)->problem(c.node());
+        if (!why.empty())
+            return c.typeName() + "." + std::string(f.key) + ": " + why;
+    }
+    return "";
+}
+
 } // namespace
 
 bool World::readLayoutAsset(std::string_view name, Layout& out)
@@ -30,6 +46,7 @@ bool World::build(const Layout& layout, Built& out)
 {
     Built built;
     std::vector<Node*> ancestors; // ancestors[d] is the open node at depth d
+    std::vector<int> componentLines; // the layout line of each of built.components
     for (const LayoutNode& entry : layout.nodes) {
         std::unique_ptr<Node> node = makeNode(entry.name);
         node->active_ = entry.active;
@@ -58,6 +75,7 @@ bool World::build(const Layout& layout, Built& out)
                                 "bad value '" + s.value + "' for " + cs.type + "." + s.key);
             }
             built.components.push_back(c.get());
+            componentLines.push_back(entry.line);
             node->components_.push_back(std::move(c));
         }
 
@@ -69,6 +87,14 @@ bool World::build(const Layout& layout, Built& out)
         else
             ancestors.back()->adopt(std::move(node));
         ancestors.push_back(raw);
+    }
+    // References are checked once the whole tree stands, since they may point down or across.
+    for (std::size_t i = 0; i < built.components.size(); ++i) {
+        Component& c = *built.components[i];
+        FieldList fields;
+        c.declareFields(fields);
+        if (const std::string why = nodeRefProblem(c, fields); !why.empty())
+            return fail(layout, componentLines[i], why);
     }
     out = std::move(built);
     return true;

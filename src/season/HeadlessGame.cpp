@@ -1,7 +1,6 @@
 #include "season/HeadlessGame.h"
 
 #include "core/CustomThread.h"
-#include "core/DefaultManager.h"
 #include "core/GameManager.h"
 #include "core/ThreadManager.h"
 #include "platform/Log.h"
@@ -28,29 +27,26 @@ HeadlessGame::HeadlessGame(pf::Assets assets) : world_(std::move(assets))
         pf::log("HeadlessGame: the registry did not start");
 }
 
-bool HeadlessGame::runJob(std::function<bool()> body, std::chrono::milliseconds timeout)
+bool runHeadlessJob(GameManager& gm, pf::HeadlessDriver& driver, std::function<bool()> body,
+                    std::chrono::milliseconds timeout)
 {
-    if (!gm_)
-        return false;
     std::optional<bool> result;
-    gm_->threadManager->addThread(
-        std::make_unique<CustomThread>(std::move(body), [&result](bool ok) { result = ok; }));
-    if (!gm_->threadManager->runUntilIdle(driver_, timeout) || !result) {
+    gm.threadManager->addThread(std::make_unique<CustomThread>(std::move(body), [&result](bool ok) { result = ok; }));
+    if (!gm.threadManager->runUntilIdle(driver, timeout) || !result) {
         pf::log("HeadlessGame: a job did not finish in time");
         return false;
     }
     return *result;
 }
 
+bool HeadlessGame::runJob(std::function<bool()> body, std::chrono::milliseconds timeout)
+{
+    return gm_ && runHeadlessJob(*gm_, driver_, std::move(body), timeout);
+}
+
 bool HeadlessGame::loadDefaultLeague()
 {
-    if (!gm_)
-        return false;
-    gm_->defaultManager->initializeDefaults();
-    GameManager& gm = *gm_;
-    const bool ok = runJob([&gm] { return loadStartupData(gm); });
-    gm_->defaultManager->clearDefaults();
-    return ok;
+    return gm_ && gd::loadDefaultLeague(*gm_, [this](std::function<bool()> body) { return runJob(std::move(body)); });
 }
 
 } // namespace gd

@@ -13,6 +13,12 @@ namespace gd {
 
 class GameManager;
 
+// Runs `body` as a worker job on the registry's ThreadManager, frames ticking on `driver`
+// until its completion ran; its result, or false (logged) when it did not finish within
+// `timeout`. Main thread, while no other job runs.
+bool runHeadlessJob(GameManager& gm, pf::HeadlessDriver& driver, std::function<bool()> body,
+                    std::chrono::milliseconds timeout = std::chrono::minutes(10));
+
 class HeadlessGame {
 public:
     // Registers the model's components and builds the first scene ("Initial") from `assets`.

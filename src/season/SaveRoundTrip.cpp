@@ -1,17 +1,15 @@
 #include "season/SaveRoundTrip.h"
 
-#include "core/DefaultManager.h"
 #include "core/FileManager.h"
 #include "core/GameInfo.h"
 #include "core/GameManager.h"
 #include "core/Numbers.h"
 #include "core/SaveManager.h"
 #include "core/TimeManager.h"
-#include "league/NameManager.h"
-#include "league/State.h"
 #include "platform/Log.h"
 #include "platform/World.h"
 #include "season/SaveFiles.h"
+#include "season/Startup.h"
 
 #include <array>
 #include <chrono>
@@ -65,15 +63,11 @@ std::unique_ptr<HeadlessGame> loadSaveInFreshGame(const pf::Assets& assets, cons
         pf::log("Round trip: the fresh game did not start");
         return nullptr;
     }
-    GameManager& gm = game->gm();
     // States, cities and names come from the shipped data, as at start-up; the league comes
     // from the save alone.
-    gm.defaultManager->initializeDefaults();
-    const bool loaded = game->runJob([&gm, &saveName] {
-        return gm.stateManager->loadStates() && gm.nameManager->loadNames() && gm.saveManager->loadSave(saveName);
-    });
-    gm.defaultManager->clearDefaults();
-    if (!loaded) {
+    HeadlessGame& fresh = *game;
+    if (!loadSaveWithStartupData(fresh.gm(), saveName,
+                                 [&fresh](std::function<bool()> body) { return fresh.runJob(std::move(body)); })) {
         pf::log("Round trip: " + std::string(savePrefix) + saveName + " did not load into a fresh game");
         return nullptr;
     }

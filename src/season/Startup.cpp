@@ -1,5 +1,6 @@
 #include "season/Startup.h"
 
+#include "core/DefaultManager.h"
 #include "core/GameManager.h"
 #include "core/SaveManager.h"
 #include "league/NameManager.h"
@@ -23,6 +24,24 @@ bool loadStartupData(GameManager& gm)
         return false;
     }
     return true;
+}
+
+bool loadDefaultLeague(GameManager& gm, const JobRunner& runJob)
+{
+    gm.defaultManager->initializeDefaults();
+    const bool ok = runJob([&gm] { return loadStartupData(gm); });
+    gm.defaultManager->clearDefaults();
+    return ok;
+}
+
+bool loadSaveWithStartupData(GameManager& gm, const std::string& saveName, const JobRunner& runJob)
+{
+    gm.defaultManager->initializeDefaults();
+    const bool ok = runJob([&gm, &saveName] {
+        return gm.stateManager->loadStates() && gm.nameManager->loadNames() && gm.saveManager->loadSave(saveName);
+    });
+    gm.defaultManager->clearDefaults();
+    return ok;
 }
 
 } // namespace gd

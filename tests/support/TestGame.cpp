@@ -2,7 +2,7 @@
 
 #include "core/ScreenManager.h"
 #include "platform/Node.h"
-#include "season/Components.h"
+#include "screens/Components.h"
 #include "support/StandInScreens.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +12,7 @@ TestGame::TestGame(Scenes scenes)
     : assets_(scenes == Scenes::WithTestScreens ? MergedAssets(GRIDIRON_TEST_DATA "/layouts") : MergedAssets()),
       world(assets_.assets())
 {
-    registerAllComponents(world.registry());
+    registerGameComponents(world.registry());
     registerStandInScreens(world.registry());
     EXPECT_TRUE(world.loadScene("Initial"));
     driver.runFrames(2); // the scene is attached at the end of the first frame, started in the second

@@ -1,6 +1,7 @@
 #pragma once
-// A headless game for tests: a World with every model component registered and
-// the first scene ("Initial": the registry and the overlay) built and started.
+// A headless game for tests: a World with every component of the game registered (model
+// and UI, registerGameComponents) and the first scene ("Initial": the registry and the
+// overlay) built and started.
 // With Scenes::WithTestScreens the test layouts of tests/data/layouts can be
 // loaded as screens too (stand-in menu, hub and list screens, StandInScreens.h).
 

@@ -1,0 +1,70 @@
+#include "season/SeededDynasty.h"
+
+#include "core/GameInfo.h"
+#include "core/GameManager.h"
+#include "core/Numbers.h"
+#include "core/Rand.h"
+#include "league/Team.h"
+#include "platform/Log.h"
+#include "recruiting/RecruitingManager.h"
+#include "season/Calendar.h"
+#include "season/NewDynasty.h"
+
+#include <optional>
+
+namespace gd {
+namespace {
+
+bool failed(const std::string& why)
+{
+    pf::log("Seeded dynasty: " + why);
+    return false;
+}
+
+// The weeks in which the user works his board before the calendar moves on.
+bool recruitingWeek(int week)
+{
+    return week >= 0 && week <= 16;
+}
+
+} // namespace
+
+bool validSeededWeek(int week)
+{
+    return (week >= 0 && week <= 17) || (week >= -5 && week <= -1);
+}
+
+bool playSeededDynasty(GameManager& gm, const SeededDynasty& dynasty, const JobRunner& runJob)
+{
+    if (!validSeededWeek(dynasty.week))
+        return failed("no week " + formatInt(dynasty.week) + " (0 to 17, or -5 to -1)");
+    Rand::seed(dynasty.seed);
+    if (!loadDefaultLeague(gm, runJob))
+        return failed("the default league did not load");
+    if (!runJob([&] { return createDefaultDynasty(gm, dynasty.saveName, dynasty.team, false); }))
+        return failed("no dynasty at team \"" + dynasty.team + "\"");
+
+    // A new dynasty stands at week 0 of its first season; every week of the season and of
+    // the offseason after it comes once before the next season's week 0.
+    while (gm.gameInfo->week != dynasty.week) {
+        const int week = gm.gameInfo->week;
+        const std::optional<CalendarTask> task = taskForWeek(week);
+        if (!task)
+            return failed("the calendar stands at week " + formatInt(week));
+        if (dynasty.userRecruits && recruitingWeek(week)) {
+            Team* team = gm.gameInfo->team();
+            if (team && !runJob([&gm, team] {
+                    gm.recruitingManager->cpuRecruiting(*team);
+                    return true;
+                }))
+                return failed("the user's recruiting in week " + formatInt(week) + " did not finish");
+        }
+        if (const std::string refusal = headlessCheckTask(gm, *task); !refusal.empty())
+            return failed("week " + formatInt(week) + " refused: " + refusal);
+        if (!runJob([&gm, task] { return runTask(gm, *task); }))
+            return failed("the step from week " + formatInt(week) + " failed");
+    }
+    return true;
+}
+
+} // namespace gd

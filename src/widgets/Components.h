@@ -1,0 +1,14 @@
+#pragma once
+
+namespace pf {
+class ComponentRegistry;
+}
+
+namespace gd {
+
+// Registers the widget layer's component types for layouts: the page bar, paired scroll
+// views, tooltip sliders, switches, fade holders, backgrounds, confetti, the team picker
+// and the widget showcase scene.
+void registerWidgetComponents(pf::ComponentRegistry& registry);
+
+} // namespace gd

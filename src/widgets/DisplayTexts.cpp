@@ -1,0 +1,91 @@
+#include "widgets/DisplayTexts.h"
+
+#include "core/Numbers.h"
+#include "league/Player.h"
+#include "league/Record.h"
+
+#include <array>
+
+namespace gd {
+namespace {
+
+constexpr std::array<std::string_view, 4> shortYears = {"FR", "SO", "JR", "SR"};
+// The long names as the game has always shown them, "Sophmore" included.
+constexpr std::array<std::string_view, 4> longYears = {"Freshman", "Sophmore", "Junior", "Senior"};
+
+std::string yearText(const std::array<std::string_view, 4>& names, int year, int redshirt)
+{
+    if (year < 0 || year >= static_cast<int>(names.size()))
+        return "";
+    std::string text(names[static_cast<std::size_t>(year)]);
+    if (redshirt > 0)
+        text += " (RS)";
+    return text;
+}
+
+} // namespace
+
+std::string classYearShort(int year, int redshirt)
+{
+    return yearText(shortYears, year, redshirt);
+}
+
+std::string classYearShort(const Player& player)
+{
+    return classYearShort(player.year, player.redshirt);
+}
+
+std::string classYearLong(int year, int redshirt)
+{
+    return yearText(longYears, year, redshirt);
+}
+
+std::string classYearLong(const Player& player)
+{
+    return classYearLong(player.year, player.redshirt);
+}
+
+std::string recordText(const Record& record)
+{
+    return formatInt(record.wins) + "-" + formatInt(record.losses);
+}
+
+std::string recordText(const Record& season, const Record& conference)
+{
+    return recordText(season) + " (" + recordText(conference) + ")";
+}
+
+std::string perGame(int total, int games)
+{
+    const float perGameValue = static_cast<float>(total) / static_cast<float>(games > 0 ? games : 1);
+    return formatFixed(perGameValue, 2);
+}
+
+std::string perGameWithRank(int total, int games, int rank)
+{
+    return perGame(total, games) + " (" + formatInt(rank) + ")";
+}
+
+std::string firstCharacter(std::string_view text)
+{
+    if (text.empty())
+        return "";
+    const auto lead = static_cast<unsigned char>(text[0]);
+    std::size_t length = 0;
+    if (lead < 0x80)
+        length = 1;
+    else if (lead >= 0xC2 && lead <= 0xDF)
+        length = 2;
+    else if (lead >= 0xE0 && lead <= 0xEF)
+        length = 3;
+    else if (lead >= 0xF0 && lead <= 0xF4)
+        length = 4;
+    if (length == 0 || text.size() < length)
+        return "";
+    for (std::size_t i = 1; i < length; ++i)
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80)
+            return "";
+    return std::string(text.substr(0, length));
+}
+
+} // namespace gd

@@ -10,6 +10,7 @@
 #include "season/Calendar.h"
 #include "season/NewDynasty.h"
 
+#include <charconv>
 #include <optional>
 
 namespace gd {
@@ -32,6 +33,17 @@ bool recruitingWeek(int week)
 bool validSeededWeek(int week)
 {
     return (week >= 0 && week <= 17) || (week >= -5 && week <= -1);
+}
+
+bool parseSeed(std::string_view text, std::uint64_t& out)
+{
+    std::uint64_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end)
+        return false;
+    out = value;
+    return true;
 }
 
 bool playSeededDynasty(GameManager& gm, const SeededDynasty& dynasty, const JobRunner& runJob)

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace gd {
 
@@ -36,6 +37,10 @@ struct SeededDynasty {
 
 // True for the weeks a seeded dynasty can stop at: 0 to 17 and -5 to -1.
 bool validSeededWeek(int week);
+
+// A seed as the command lines take it (gridiron --dynasty-seed, gridiron-sim --seed): the
+// whole text is a decimal number from 0 to 2^64-1. False, `out` untouched, otherwise.
+bool parseSeed(std::string_view text, std::uint64_t& out);
 
 // Makes the dynasty on the running registry `gm`, its jobs run through `runJob`. Main
 // thread, with no other job running; the league that was loaded is replaced. False, with a

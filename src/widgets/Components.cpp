@@ -9,6 +9,7 @@
 #include "widgets/TeamPicker.h"
 #include "widgets/ToggleController.h"
 #include "widgets/UIFade.h"
+#include "widgets/WidgetShowcase.h"
 
 namespace gd {
 
@@ -23,6 +24,7 @@ void registerWidgetComponents(pf::ComponentRegistry& registry)
     registry.add<Background>("Background");
     registry.add<Confetti>("Confetti");
     registry.add<TeamPicker>("TeamPicker");
+    registry.add<WidgetShowcase>("WidgetShowcase");
 }
 
 } // namespace gd

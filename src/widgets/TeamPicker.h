@@ -4,11 +4,12 @@
 // "5*") or the current "Top 25"; the team of the card shown is the selection, reported
 // through one callback when it changes.
 //
-//   TeamPicker size=0,220 [PageView] [TeamPicker teamCard=Offscreen/TeamCard offscreen=Offscreen]
+//   TeamPicker size=0,220 [PageView] [TeamPicker teamCard=Offscreen/TeamCard offscreen=Offscreen/Cards]
 //     Content
 //     Filter
 //       ConferenceDropdown [Dropdown]
 //     Offscreen active=false
+//       Cards
 //       TeamCard [RoundedImage theme=Panel radius=12]
 //         MainBlock size=72,72 position=0,40,0 [RoundedImage radius=10]
 //         Abbreviation size=72,72 position=0,40,0 [Text fontSize=40 align=center]
@@ -17,7 +18,8 @@
 //         ActiveStars stack=horizontal
 //           Star1 [Image sprite=Star] ... five star images
 //
-// Cards are pooled: a refill parks every card under `offscreen` and takes parked cards
+// Cards are pooled: a refill parks every card under `offscreen` (a holder of its own, not
+// the template's parent, which would hand out the template itself) and takes parked cards
 // before it copies the template, so after the first fill of the largest filter no card is
 // copied again. The picker keeps its selection as a team uid and resolves it when read.
 //

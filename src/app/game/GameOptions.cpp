@@ -1,6 +1,7 @@
 #include "app/game/GameOptions.h"
 
 #include "platform/Numbers.h"
+#include "season/SeededDynasty.h"
 
 #include <optional>
 
@@ -18,6 +19,7 @@ bool readSize(std::string_view text, int& w, int& h)
 
 bool parseGameOptions(std::span<const std::string_view> words, GameOptions& out, std::string& error)
 {
+    bool weekGiven = false;
     for (std::size_t i = 0; i < words.size(); ++i) {
         const std::string_view w = words[i];
         if (!w.starts_with("-")) {
@@ -31,7 +33,8 @@ bool parseGameOptions(std::span<const std::string_view> words, GameOptions& out,
             value = w.substr(eq + 1);
         }
         const bool takesValue = name == "--scene" || name == "--frames" || name == "--screenshot" ||
-                                name == "--probe" || name == "--click" || name == "--data-dir" || name == "--size";
+                                name == "--probe" || name == "--click" || name == "--data-dir" || name == "--size" ||
+                                name == "--dynasty-seed" || name == "--team" || name == "--week" || name == "--theme";
         if (takesValue && !value) {
             if (i + 1 >= words.size()) {
                 error = "option " + std::string(name) + " needs a value";
@@ -66,6 +69,25 @@ bool parseGameOptions(std::span<const std::string_view> words, GameOptions& out,
             out.click = std::string(*value);
         } else if (name == "--data-dir") {
             out.dataDir = std::filesystem::path(std::string(*value));
+        } else if (name == "--dynasty-seed") {
+            std::uint64_t seed = 0;
+            if (!parseSeed(*value, seed)) {
+                error = "bad seed '" + std::string(*value) + "': expected a whole number from 0 to 18446744073709551615";
+                return false;
+            }
+            out.dynastySeed = seed;
+        } else if (name == "--team") {
+            out.team = std::string(*value);
+        } else if (name == "--week") {
+            if (!pf::parseInt(*value, out.week) || !validSeededWeek(out.week)) {
+                error = "bad week '" + std::string(*value) + "': expected 0 to 17, or -5 to -1 for the offseason";
+                return false;
+            }
+            weekGiven = true;
+        } else if (name == "--recruit") {
+            out.userRecruits = true;
+        } else if (name == "--theme") {
+            out.theme = std::string(*value);
         } else if (name == "--size") {
             if (!readSize(*value, out.width, out.height)) {
                 error = "bad size '" + std::string(*value) + "': expected WxH, each 120 to 8192";
@@ -75,6 +97,10 @@ bool parseGameOptions(std::span<const std::string_view> words, GameOptions& out,
             error = "unknown option '" + std::string(w) + "'";
             return false;
         }
+    }
+    if (!out.dynastySeed && (!out.team.empty() || weekGiven || out.userRecruits)) {
+        error = "--team, --week and --recruit describe a seeded dynasty: give --dynasty-seed too";
+        return false;
     }
     if ((!out.probe.empty() || !out.click.empty() || !out.screenshot.empty()) && out.frames < 0)
         out.frames = 3; // a check needs a few frames drawn, then ends
@@ -88,6 +114,13 @@ void printGameHelp(std::FILE* to)
                "\n"
                "Options:\n"
                "  --scene NAME         open the scene NAME (default: WidgetGallery)\n"
+               "  --dynasty-seed S     first make a dynasty on the default league with Rand seeded S\n"
+               "                       (a generated coach), then open the scene through the navigator\n"
+               "  --team ABBR          the dynasty's team (default: the first league team)\n"
+               "  --week W             play the dynasty's calendar to week W: 0 to 17, or -5 to -1\n"
+               "                       for the offseason after the first season (default 0)\n"
+               "  --recruit            the user's team recruits every week as a computer team would\n"
+               "  --theme VARIANT      the colour theme's variant: Light or Dark\n"
                "  --frames N           draw N frames, then quit\n"
                "  --screenshot FILE    write the last frame to FILE as a PNG\n"
                "  --probe NODE         check that the pixel at NODE's centre has NODE's colour\n"

@@ -1,8 +1,10 @@
 #pragma once
 // Command-line options of gridiron, the desktop game.
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,12 +20,18 @@ struct GameOptions {
     std::filesystem::path dataDir;     // --data-dir DIR; empty keeps the platform's choice
     int width = 480;                   // --size WxH, the window in screen units
     int height = 800;
+    std::optional<std::uint64_t> dynastySeed; // --dynasty-seed S: open the scene on a seeded dynasty
+    std::string team;                  // --team ABBR: its user's team ("" the first league team)
+    int week = 0;                      // --week W: its calendar week, 0 to 17 or -5 to -1
+    bool userRecruits = false;         // --recruit: its user's team recruits every week
+    std::string theme;                 // --theme VARIANT: "Light" or "Dark"; "" keeps the first
     bool help = false;                 // --help
     bool version = false;              // --version
 };
 
 // Reads argv without the program name; false with `error` set for an unknown
-// option, a missing or bad value, or a word that is no option.
+// option, a missing or bad value, a word that is no option, or --team, --week or
+// --recruit without --dynasty-seed.
 bool parseGameOptions(std::span<const std::string_view> words, GameOptions& out, std::string& error);
 // Prints the usage text.
 void printGameHelp(std::FILE* to);

@@ -1,20 +1,26 @@
 // gridiron: Gridiron Dynasty in a desktop window. Until the game's screens
-// exist it opens the widget gallery. Exit codes: 0 done, 1 a failure (window,
-// scene, screenshot, probe or click), 2 the command line was wrong.
+// exist it opens the widget gallery, or any scene on a seeded dynasty
+// (--dynasty-seed). Exit codes: 0 done, 1 a failure (window, scene, dynasty,
+// screenshot, probe or click), 2 the command line was wrong.
 
 #include "app/game/GameOptions.h"
 #include "app/game/desktop/DesktopRenderer.h"
 
+#include "core/GameManager.h"
+#include "core/ScreenManager.h"
 #include "platform/Button.h"
 #include "platform/DataDirectory.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/World.h"
 #include "platform/WidgetGallery.h"
+#include "screens/Components.h"
+#include "season/SeededDynasty.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -64,6 +70,39 @@ bool probe(pf::World& world, pf::DesktopRenderer& window, const std::string& nam
     return close;
 }
 
+// The first scene started, the seeded dynasty made on its registry, then `scene` asked of
+// the navigator, as a screen of the game would open it. The dynasty's jobs run at once on
+// this thread: no frame runs meanwhile, so nothing else reads the league.
+bool openOnSeededDynasty(pf::World& world, const GameOptions& options, const std::string& scene)
+{
+    if (!world.loadScene("Initial")) {
+        std::fprintf(stderr, "gridiron: the first scene does not load (see the log above)\n");
+        return false;
+    }
+    world.tick(); // attaches the scene
+    world.tick(); // starts it: the registry finds its managers
+    pf::Node* registry = world.find("GameManager");
+    gd::GameManager* gm = registry ? registry->getComponent<gd::GameManager>() : nullptr;
+    if (!gm || !gm->ready()) {
+        std::fprintf(stderr, "gridiron: the registry did not start (see the log above)\n");
+        return false;
+    }
+    gd::SeededDynasty dynasty;
+    dynasty.seed = *options.dynastySeed;
+    dynasty.team = options.team;
+    dynasty.week = options.week;
+    dynasty.userRecruits = options.userRecruits;
+    if (!gd::playSeededDynasty(*gm, dynasty, [](std::function<bool()> body) { return body(); })) {
+        std::fprintf(stderr, "gridiron: the seeded dynasty could not be made (see the log above)\n");
+        return false;
+    }
+    if (!gm->screenManager->loadScene(scene)) {
+        std::fprintf(stderr, "gridiron: cannot load the scene '%s' (see the log above)\n", scene.c_str());
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -89,8 +128,16 @@ int main(int argc, char** argv)
 
     pf::World world;
     pf::registerWidgetGallery(world.registry());
+    gd::registerGameComponents(world.registry());
+    if (!options.theme.empty() && !world.themes().activate(pf::Themes::defaultTheme, options.theme)) {
+        std::fprintf(stderr, "gridiron: no theme variant '%s'\n", options.theme.c_str());
+        return 1;
+    }
     const std::string scene = options.scene.empty() ? "WidgetGallery" : options.scene;
-    if (!world.loadScene(scene)) {
+    if (options.dynastySeed) {
+        if (!openOnSeededDynasty(world, options, scene))
+            return 1;
+    } else if (!world.loadScene(scene)) {
         std::fprintf(stderr, "gridiron: cannot load the scene '%s' (see the log above)\n", scene.c_str());
         return 1;
     }

@@ -1,20 +1,9 @@
 #include "app/sim/SimOptions.h"
 
 #include "app/sim/SimCommands.h"
-
-#include <charconv>
+#include "season/SeededDynasty.h"
 
 namespace gd::sim {
-namespace {
-
-bool parseSeed(std::string_view text, std::uint64_t& out)
-{
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return !text.empty() && ec == std::errc() && ptr == end;
-}
-
-} // namespace
 
 bool parseSimOptions(std::span<const std::string_view> words, SimOptions& out, std::string& error)
 {

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace gd {
 
@@ -33,6 +34,16 @@ struct SeededDynasty {
     bool userRecruits = false;
     // The save name the dynasty carries (it is not saved here).
     std::string saveName = "SeededDynasty";
+
+    // The dynasty of `seed` at `week`, the user at `team` ("" the first league team).
+    static SeededDynasty at(std::uint64_t seed, int week, std::string team = "")
+    {
+        SeededDynasty dynasty;
+        dynasty.seed = seed;
+        dynasty.week = week;
+        dynasty.team = std::move(team);
+        return dynasty;
+    }
 };
 
 // True for the weeks a seeded dynasty can stop at: 0 to 17 and -5 to -1.

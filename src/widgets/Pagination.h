@@ -7,7 +7,7 @@
 //   Pages size=0,44 stack=horizontal spacing=8 [Pagination]
 //     BackButton size=64,0 [RoundedImage theme=Button] [Button]
 //       Text [Text text=Back theme=ButtonText align=center]
-//     PageInput size=56,0 [InputField characterLimit=5]
+//     PageInput size=56,0 [InputField]
 //     Page size=48,0
 //       Text [Text text=/0 theme=Label]
 //     GoButton size=48,0 [RoundedImage theme=Button] [Button]

@@ -184,9 +184,9 @@ void WidgetShowcase::setUpPicker()
 void WidgetShowcase::setUpControls()
 {
     const Team& team = *gameManager->gameInfo->team();
-    if (auto* toggle = componentAt<ToggleController>(node(), "Controls/SwitchBox/Switch")) {
-        toggle->addListener([this](bool on) { setText("Controls/SwitchBox/State", on ? "On" : "Off"); });
-        setText("Controls/SwitchBox/State", toggle->isOn ? "On" : "Off");
+    if (auto* toggle = componentAt<ToggleController>(node(), "Controls/SwitchBox/Line/Switch")) {
+        toggle->addListener([this](bool on) { setText("Controls/SwitchBox/Line/State", on ? "On" : "Off"); });
+        setText("Controls/SwitchBox/Line/State", toggle->isOn ? "On" : "Off");
     }
     // Calls are booked in steps of 15 minutes: the slider runs 0 to 4 and shows minutes.
     if (auto* slider = componentAt<SliderTooltip>(node(), "Controls/SliderBox/Slider"))
@@ -202,9 +202,10 @@ void WidgetShowcase::update()
     confettiDropped_ = true;
     pf::Node* confettiNode = world().find("Confetti");
     auto* confetti = confettiNode ? confettiNode->getComponent<Confetti>() : nullptr;
-    if (!confetti)
+    const Team* team = gameManager->gameInfo->team();
+    if (!confetti || !team)
         return;
-    confetti->setColors(gameManager->gameInfo->team());
+    confetti->setColors(team);
     confetti->play();
 }
 

@@ -12,7 +12,7 @@
 //   TEST(TeamPickerOnDynasty, ListsTheLeagueConferences)
 //   {
 //       test::TestGame game;
-//       ASSERT_TRUE(test::loadSeededDynasty(game, {.seed = 1, .week = 3}));
+//       ASSERT_TRUE(test::loadSeededDynasty(game, SeededDynasty::at(1, 3)));
 //       ... game.gm() holds the dynasty; load a screen with game.visit("Name") ...
 //   }
 //
@@ -49,7 +49,7 @@ bool loadSeededDynasty(TestGame& game, const SeededDynasty& dynasty = {});
 //
 //   class StandingsOnDynasty : public testing::Test {
 //   protected:
-//       static void SetUpTestSuite() { shared.load({.seed = 1, .week = 9}); }
+//       static void SetUpTestSuite() { shared.load(SeededDynasty::at(1, 9)); }
 //       static void TearDownTestSuite() { shared.reset(); }
 //       static inline test::SharedDynasty shared;
 //   };

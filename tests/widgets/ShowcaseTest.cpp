@@ -1,0 +1,96 @@
+// The showcase scene on the seed-1 dynasty, what it shows without one, and every shipped
+// layout building with the game's components (so a misnamed template fails here).
+
+#include "Showcase.h"
+
+#include "core/GameInfo.h"
+#include "league/Coach.h"
+#include "league/Player.h"
+#include "league/Team.h"
+#include "platform/Assets.h"
+#include "platform/Image.h"
+#include "platform/Log.h"
+#include "platform/Text.h"
+#include "platform/WidgetGallery.h"
+#include "platform/World.h"
+#include "recruiting/RecruitingManager.h"
+#include "screens/Components.h"
+#include "core/ColorManager.h"
+
+#include <filesystem>
+
+namespace gd {
+namespace {
+
+class ShowcaseOnDynasty : public test::ShowcaseTest {
+protected:
+    std::string text(const std::string& path) { return component<pf::Text>(path)->text(); }
+};
+
+TEST_F(ShowcaseOnDynasty, ShowsTheUsersCoachTeamBestPlayersAndTheTopProspect)
+{
+    GameManager& gm = game.gm();
+    const Team& team = *gm.gameInfo->team();
+    EXPECT_EQ(text("Staff/CoachCard/Info/Name"), gm.gameInfo->coach()->getName());
+    EXPECT_EQ(text("Staff/CoachCard/Info/Team/TeamName"), team.name);
+    EXPECT_EQ(text("Staff/CoachCard/Info/Team/Badge/Name"), team.name.substr(0, 1));
+    EXPECT_EQ(component<pf::Image>("Staff/CoachCard/Info/Team/Badge")->ownColor(),
+              ColorManager::hexToColor(team.primaryColor));
+    EXPECT_EQ(text("Controls/StateBox/Name"), team.location);
+    EXPECT_FALSE(at("NotFound")->activeSelf());
+
+    // Six tiles, the best players by overall, each named by its player.
+    ASSERT_EQ(showcase->players.size(), team.roster.size());
+    int best = 100;
+    for (const char* row : {"Roster/Row1", "Roster/Row2"}) {
+        ASSERT_EQ(at(row)->childCount(), 3);
+        for (int i = 0; i < 3; ++i) {
+            const Player* player = gm.playerManager->getPlayer(at(row)->childAt(i)->name());
+            ASSERT_NE(player, nullptr);
+            EXPECT_EQ(player->teamID, team.uid);
+            EXPECT_LE(player->overall, best);
+            best = player->overall;
+        }
+    }
+
+    int most = 0;
+    for (const auto& [uid, recruit] : gm.recruitingManager->recruits)
+        most = std::max(most, recruit->stars);
+    int starsShown = 0;
+    for (int i = 0; i < 5; ++i)
+        starsShown += at("Staff/ProspectCard/ActiveStars")->childAt(i)->activeSelf();
+    EXPECT_EQ(starsShown, most);
+    EXPECT_FALSE(text("Staff/ProspectCard/Name").empty());
+}
+
+TEST(ShowcaseWithoutDynasty, SaysSoInsteadOfShowingEmptyCards)
+{
+    test::TestGame game;
+    ASSERT_TRUE(game.visit("WidgetShowcase"));
+    pf::Node* canvas = game.world.find("Canvas");
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_TRUE(canvas->child("NotFound")->activeSelf());
+    EXPECT_FALSE(canvas->child("Staff")->activeSelf());
+    EXPECT_FALSE(canvas->child("Picker")->activeSelf());
+}
+
+TEST(ShippedLayouts, EveryLayoutBuildsWithTheGamesComponents)
+{
+    const std::filesystem::path folder = pf::Assets::defaultDirectory() / "layouts";
+    int layouts = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() != ".layout")
+            continue;
+        ++layouts;
+        pf::World world;
+        pf::registerWidgetGallery(world.registry());
+        registerGameComponents(world.registry());
+        pf::LogCapture log;
+        EXPECT_TRUE(world.buildLayout(entry.path().stem().string(), nullptr))
+            << entry.path().filename() << ": " << (log.lines().empty() ? "" : log.lines().front());
+    }
+    EXPECT_GT(layouts, 2);
+}
+
+} // namespace
+} // namespace gd

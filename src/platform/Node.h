@@ -115,6 +115,14 @@ public:
                 return t;
         return nullptr;
     }
+    // The first T on the node at `path` below this one (find: "A/B", active or not), or
+    // nullptr when the node or the component is missing. Screens find their controls so.
+    template <class T>
+    T* findComponent(std::string_view path) const
+    {
+        Node* at = find(path);
+        return at ? at->getComponent<T>() : nullptr;
+    }
     // Every component that is a T, in the order they were added.
     template <class T>
     std::vector<T*> getComponents() const

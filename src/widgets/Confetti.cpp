@@ -6,22 +6,12 @@
 #include "platform/World.h"
 
 namespace gd {
-namespace {
-
-pf::ParticleSystem* systemOn(pf::Node& confetti, std::string_view child)
-{
-    pf::Node* node = confetti.child(child);
-    return node ? node->getComponent<pf::ParticleSystem>() : nullptr;
-}
-
-} // namespace
-
 void Confetti::findSystems()
 {
     if (!confetti1_)
-        confetti1_ = systemOn(node(), "Confetti1");
+        confetti1_ = node().findComponent<pf::ParticleSystem>("Confetti1");
     if (!confetti2_)
-        confetti2_ = systemOn(node(), "Confetti2");
+        confetti2_ = node().findComponent<pf::ParticleSystem>("Confetti2");
 }
 
 void Confetti::start()

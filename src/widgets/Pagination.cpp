@@ -9,16 +9,6 @@
 #include <cstdint>
 
 namespace gd {
-namespace {
-
-template <class T>
-T* componentAt(pf::Node& from, std::string_view path)
-{
-    pf::Node* node = from.find(path);
-    return node ? node->getComponent<T>() : nullptr;
-}
-
-} // namespace
 
 void Pagination::init()
 {
@@ -28,11 +18,11 @@ void Pagination::init()
     currentPage_ = 0;
     totalPages_ = 0;
     updateCurrentPage(0);
-    if (auto* back = componentAt<pf::Button>(node(), "BackButton"))
+    if (auto* back = node().findComponent<pf::Button>("BackButton"))
         back->addListener([this] { updateCurrentPage(currentPage_ - 1); });
-    if (auto* next = componentAt<pf::Button>(node(), "NextButton"))
+    if (auto* next = node().findComponent<pf::Button>("NextButton"))
         next->addListener([this] { updateCurrentPage(currentPage_ + 1); });
-    if (auto* go = componentAt<pf::Button>(node(), "GoButton"))
+    if (auto* go = node().findComponent<pf::Button>("GoButton"))
         go->addListener([this] { goToTypedPage(); });
 }
 
@@ -62,7 +52,7 @@ void Pagination::updateCurrentPage(int page)
 
 void Pagination::goToTypedPage()
 {
-    auto* input = componentAt<pf::InputField>(node(), "PageInput");
+    auto* input = node().findComponent<pf::InputField>("PageInput");
     std::int32_t typed = 0;
     if (!input || !parseInt(input->text(), typed))
         return;
@@ -76,13 +66,13 @@ void Pagination::goToTypedPage()
 
 void Pagination::updateUI()
 {
-    if (auto* back = componentAt<pf::Button>(node(), "BackButton"))
+    if (auto* back = node().findComponent<pf::Button>("BackButton"))
         back->setInteractable(currentPage_ >= 1);
-    if (auto* next = componentAt<pf::Button>(node(), "NextButton"))
+    if (auto* next = node().findComponent<pf::Button>("NextButton"))
         next->setInteractable(currentPage_ + 1 < totalPages_);
-    if (auto* input = componentAt<pf::InputField>(node(), "PageInput"))
+    if (auto* input = node().findComponent<pf::InputField>("PageInput"))
         input->setText(formatInt(currentPage_ + 1));
-    if (auto* label = componentAt<pf::Text>(node(), "Page/Text"))
+    if (auto* label = node().findComponent<pf::Text>("Page/Text"))
         label->setText("/" + formatInt(totalPages_));
 }
 

@@ -9,12 +9,6 @@
 namespace gd {
 namespace {
 
-pf::Button* buttonAt(pf::Node& from, std::string_view path)
-{
-    pf::Node* node = from.find(path);
-    return node ? node->getComponent<pf::Button>() : nullptr;
-}
-
 constexpr std::string_view helpButtonPath = "Header/HelpButton";
 
 } // namespace
@@ -27,11 +21,11 @@ void Screen::setUpScreen()
     init();
 
     registerPrompts();
-    pf::Button* helpButton = buttonAt(node(), helpButtonPath);
+    pf::Button* helpButton = node().findComponent<pf::Button>(helpButtonPath);
     if (!helpKey.empty() || helpButton)
         addPrompt("Help", [this] { closePrompts(); });
 
-    if (pf::Button* back = buttonAt(node(), backButtonPath)) {
+    if (pf::Button* back = node().findComponent<pf::Button>(backButtonPath)) {
         back->addListener([this] {
             if (gameManager && gameManager->screenManager)
                 gameManager->screenManager->back();

@@ -20,8 +20,7 @@ pf::Node* SliderTooltip::tooltip() const
 void SliderTooltip::writeText(float shown)
 {
     pf::Node* tip = tooltip();
-    pf::Node* textNode = tip ? tip->child("Text") : nullptr;
-    if (auto* text = textNode ? textNode->getComponent<pf::Text>() : nullptr)
+    if (auto* text = tip ? tip->findComponent<pf::Text>("Text") : nullptr)
         text->setText(pf::formatFloat(shown));
 }
 

@@ -31,8 +31,7 @@ int starsOf(const Team& team)
 
 void setText(pf::Node& card, std::string_view child, const std::string& text)
 {
-    pf::Node* node = card.child(child);
-    if (auto* t = node ? node->getComponent<pf::Text>() : nullptr)
+    if (auto* t = card.findComponent<pf::Text>(child))
         t->setText(text);
 }
 
@@ -64,8 +63,7 @@ pf::PageView* TeamPicker::scroll() const
 
 pf::Dropdown* TeamPicker::dropdown() const
 {
-    pf::Node* node = this->node().find("Filter/ConferenceDropdown");
-    return node ? node->getComponent<pf::Dropdown>() : nullptr;
+    return node().findComponent<pf::Dropdown>("Filter/ConferenceDropdown");
 }
 
 Team* TeamPicker::selectedTeam() const
@@ -185,13 +183,11 @@ void TeamPicker::updateCard(pf::Node& card, const Team& team)
 {
     card.setLocalScale({1, 1, 1});
     card.setLocalPosition({0, 0, 0});
-    if (pf::Node* block = card.child("MainBlock")) {
-        pf::Node* letter = card.child("Abbreviation");
-        auto* image = block->getComponent<pf::Image>();
-        auto* text = letter ? letter->getComponent<pf::Text>() : nullptr;
-        if (image && text)
+    if (auto* image = card.findComponent<pf::Image>("MainBlock")) {
+        auto* text = card.findComponent<pf::Text>("Abbreviation");
+        if (text)
             drawTeamBadge(*image, *text, team);
-        else if (image)
+        else
             image->setColor(ColorManager::hexToColor(team.primaryColor));
     }
     setText(card, "Name", team.name);

@@ -27,16 +27,9 @@
 namespace gd {
 namespace {
 
-template <class T>
-T* componentAt(const pf::Node& from, std::string_view path)
-{
-    pf::Node* node = from.find(path);
-    return node ? node->getComponent<T>() : nullptr;
-}
-
 void writeText(pf::Node& from, std::string_view path, const std::string& text)
 {
-    if (auto* t = componentAt<pf::Text>(from, path))
+    if (auto* t = from.findComponent<pf::Text>(path))
         t->setText(text);
 }
 
@@ -130,7 +123,7 @@ void WidgetShowcase::setUpRoster()
     std::stable_sort(players.begin(), players.end(), [&playerManager](const std::string& a, const std::string& b) {
         return playerManager.getPlayer(a)->overall > playerManager.getPlayer(b)->overall;
     });
-    auto* pages = componentAt<Pagination>(node(), "Roster/PageBar");
+    auto* pages = node().findComponent<Pagination>("Roster/PageBar");
     if (pages) {
         pages->setCallback([this](int page) { drawRosterPage(page); });
         pages->updateTotalPages((static_cast<int>(players.size()) + playersPerPage - 1) / playersPerPage);
@@ -168,7 +161,7 @@ void WidgetShowcase::drawRosterPage(int page)
 
 void WidgetShowcase::setUpPicker()
 {
-    auto* picker = componentAt<TeamPicker>(node(), "Picker/TeamPicker");
+    auto* picker = node().findComponent<TeamPicker>("Picker/TeamPicker");
     if (!picker)
         return;
     const Team& team = *gameManager->gameInfo->team();
@@ -184,12 +177,12 @@ void WidgetShowcase::setUpPicker()
 void WidgetShowcase::setUpControls()
 {
     const Team& team = *gameManager->gameInfo->team();
-    if (auto* toggle = componentAt<ToggleController>(node(), "Controls/SwitchBox/Line/Switch")) {
+    if (auto* toggle = node().findComponent<ToggleController>("Controls/SwitchBox/Line/Switch")) {
         toggle->addListener([this](bool on) { setText("Controls/SwitchBox/Line/State", on ? "On" : "Off"); });
         setText("Controls/SwitchBox/Line/State", toggle->isOn ? "On" : "Off");
     }
     // Calls are booked in steps of 15 minutes: the slider runs 0 to 4 and shows minutes.
-    if (auto* slider = componentAt<SliderTooltip>(node(), "Controls/SliderBox/Slider"))
+    if (auto* slider = node().findComponent<SliderTooltip>("Controls/SliderBox/Slider"))
         slider->multiplier = 15;
     const State* home = gameManager->stateManager->getState(team.location);
     setText("Controls/StateBox/Name", home ? home->abbreviation : team.location);

@@ -1,12 +1,14 @@
 #include "support/SeededDynasty.h"
 
 #include "core/GameManager.h"
+#include "core/Rand.h"
 #include "core/Numbers.h"
 #include "core/SaveManager.h"
 #include "core/SaveName.h"
 #include "platform/DataDirectory.h"
 #include "season/HeadlessGame.h"
 #include "season/Startup.h"
+#include "support/TestSeed.h"
 
 #include <gtest/gtest.h>
 
@@ -166,6 +168,9 @@ bool loadSeededDynasty(TestGame& game, const SeededDynasty& dynasty)
     });
     if (!loaded)
         ADD_FAILURE() << "the seeded dynasty " << keyOf(dynasty) << " did not load (see the log)";
+    // Playing reseeds Rand, and only the first test of a program plays: from here every test
+    // draws the same numbers, whichever it was.
+    Rand::seed(testSeed);
     return loaded;
 }
 

@@ -42,7 +42,8 @@ std::filesystem::path seededDynastySave(const SeededDynasty& dynasty);
 // Copies the dynasty's save into the data directory of `game` and loads it there as the
 // load screen does (states, cities and names from the shipped data, the league from the
 // save), in a worker job. False, with a failure added, when the save is missing or does
-// not load. The game's Rand is not reseeded: the test's own seed stays in force.
+// not load. Rand is then seeded with the tests' seed again (support/TestSeed.h), so a test
+// draws the same numbers whether or not its process was the one that played the dynasty.
 bool loadSeededDynasty(TestGame& game, const SeededDynasty& dynasty = {});
 
 // One loaded dynasty shared by the tests of a suite that only read it:

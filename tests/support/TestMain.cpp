@@ -4,6 +4,7 @@
 
 #include "core/Rand.h"
 #include "platform/DataDirectory.h"
+#include "support/TestSeed.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,7 @@ fs::path makeUniqueFolder(const fs::path& pattern)
 // Every test starts from the same seed, so a failure can be replayed exactly.
 void seedRandomSourceForTest(const testing::TestInfo&)
 {
-    gd::Rand::seed(20190901);
+    gd::Rand::seed(gd::test::testSeed);
 }
 
 class FreshDataDirectory : public testing::EmptyTestEventListener {

@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <string>
 
 namespace gd {
 namespace {
@@ -49,6 +51,9 @@ TEST(SeasonCycle, AYearRunsFromANewDynastyThroughThePostseasonIntoTheNextSeason)
     }
     EXPECT_EQ(checkSeasonComplete(gm), std::vector<std::string>{});
     EXPECT_EQ(checkLeague(gm), std::vector<std::string>{});
+    std::map<std::string, int> finalRanks;
+    for (const auto& [uid, team] : gm.teamManager->allTeams)
+        finalRanks[uid] = team->nationalRank;
 
     do {
         advance();
@@ -59,6 +64,9 @@ TEST(SeasonCycle, AYearRunsFromANewDynastyThroughThePostseasonIntoTheNextSeason)
 
     EXPECT_EQ(gm.gameInfo->season, 2020);
     EXPECT_EQ(checkLeague(gm), std::vector<std::string>{});
+    // The preseason poll moves from last season's final ranks.
+    for (const auto& [uid, team] : gm.teamManager->allTeams)
+        EXPECT_EQ(team->lastNationalRank, finalRanks[uid]) << team->abbreviation;
     for (const auto& [uid, team] : gm.teamManager->allTeams)
         EXPECT_EQ(team->roster.size(), static_cast<std::size_t>(RosterRequirements::max)) << team->abbreviation;
     EXPECT_EQ(gm.playerManager->allPlayers.size(),

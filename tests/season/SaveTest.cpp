@@ -344,6 +344,23 @@ TEST_F(SaveTest, APlayersFileWithABadLineFailsAtLoadingPlayers)
     EXPECT_EQ(saves().saves.size(), 1u);
 }
 
+TEST_F(SaveTest, ABowlsFileWithoutTheNationalChampionshipFailsAtLoadingBowls)
+{
+    ASSERT_TRUE(save());
+    Lines bowls = linesOf("Crimson Tide", "/bowls.kvr");
+    const auto championship = std::find_if(bowls.begin(), bowls.end(), [](const std::string& line) {
+        return line.find(",0,") != std::string::npos;
+    });
+    ASSERT_NE(championship, bowls.end());
+    bowls.erase(championship);
+    writeLines("Crimson Tide", "/bowls.kvr", bowls);
+
+    pf::LogCapture log;
+    EXPECT_FALSE(load("Crimson Tide"));
+    EXPECT_EQ(saves().status.get(), "Loading bowls...");
+    EXPECT_TRUE(log.contains("no bowl has the rank 0"));
+}
+
 TEST_F(SaveTest, ALoadNamingACoachOrTeamThatIsNotThereFails)
 {
     ASSERT_TRUE(save());

@@ -494,8 +494,12 @@ int dynastyCommand(const SimOptions& options)
                 saveDynasty(run, "the season");
         }
         // After the last signing day of the offseason, before the class joins the teams.
-        if (gm.gameInfo->week == -4 && !summaries.empty())
-            summaries.back()["userClass"] = userClass(gm);
+        if (gm.gameInfo->week == -4 && !summaries.empty()) {
+            json signedClass = userClass(gm);
+            if (signedClass.value("committed", 0) == 0)
+                run.problems.push_back(where(gm, "the last signing day") + "the user's team signed nobody");
+            summaries.back()["userClass"] = std::move(signedClass);
+        }
         if (gm.gameInfo->week == 0) {
             ++played;
             preseason = preseasonPoll(gm);

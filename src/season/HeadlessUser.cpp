@@ -76,8 +76,10 @@ std::map<Player::Position, int> openNeeds(GameManager& gm, const Team& team, con
     };
     for (const std::string& uid : board.commits)
         count(uid);
+    // His own commitments stay on the board too: count them once.
     for (const std::string& uid : board.targetBoard)
-        count(uid);
+        if (std::find(board.commits.begin(), board.commits.end(), uid) == board.commits.end())
+            count(uid);
     return needs;
 }
 

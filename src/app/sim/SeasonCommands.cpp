@@ -8,7 +8,6 @@
 #include "core/SaveManager.h"
 #include "core/SaveName.h"
 #include "core/SettingsManager.h"
-#include "core/TimeManager.h"
 #include "league/Matchup.h"
 #include "league/Player.h"
 #include "league/RosterRequirements.h"
@@ -472,9 +471,6 @@ int dynastyCommand(const SimOptions& options)
     if (!run.game)
         return 1;
     checkStep(run, "the new dynasty");
-    // Creating the dynasty saved it at its first step.
-    run.savedSeason = run.gm().gameInfo->season;
-    run.savedWeek = run.gm().gameInfo->week;
     json summaries = json::array();
     json preseason = preseasonPoll(run.gm());
     bool going = !run.roundTrip || roundTripStep(run, "the new dynasty");
@@ -488,8 +484,8 @@ int dynastyCommand(const SimOptions& options)
             json summary = seasonSummary(gm);
             summary["preseason"] = preseason;
             summaries.push_back(summary);
-            // The end of each season is kept as the game's autosave keeps it (a round trip
-            // has just saved it).
+            // The save is brought up to the end of each season, as a player would save it
+            // then (a round trip has just saved it).
             if (!run.roundTrip)
                 saveDynasty(run, "the season");
         }

@@ -4,10 +4,9 @@
 #include "core/GameManager.h"
 #include "core/Numbers.h"
 #include "core/Rand.h"
-#include "league/Team.h"
 #include "platform/Log.h"
-#include "recruiting/RecruitingManager.h"
 #include "season/Calendar.h"
+#include "season/HeadlessUser.h"
 #include "season/NewDynasty.h"
 
 #include <charconv>
@@ -20,12 +19,6 @@ bool failed(const std::string& why)
 {
     pf::log("Seeded dynasty: " + why);
     return false;
-}
-
-// The weeks in which the user works his board before the calendar moves on.
-bool recruitingWeek(int week)
-{
-    return week >= 0 && week <= 16;
 }
 
 } // namespace
@@ -63,14 +56,8 @@ bool playSeededDynasty(GameManager& gm, const SeededDynasty& dynasty, const JobR
         const std::optional<CalendarTask> task = taskForWeek(week);
         if (!task)
             return failed("the calendar stands at week " + formatInt(week));
-        if (dynasty.userRecruits && recruitingWeek(week)) {
-            Team* team = gm.gameInfo->team();
-            if (team && !runJob([&gm, team] {
-                    gm.recruitingManager->cpuRecruiting(*team);
-                    return true;
-                }))
-                return failed("the user's recruiting in week " + formatInt(week) + " did not finish");
-        }
+        if (dynasty.userRecruits)
+            recruitAsHeadlessUser(gm);
         if (const std::string refusal = headlessCheckTask(gm, *task); !refusal.empty())
             return failed("week " + formatInt(week) + " refused: " + refusal);
         if (!runJob([&gm, task] { return runTask(gm, *task); }))

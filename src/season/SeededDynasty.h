@@ -29,8 +29,9 @@ struct SeededDynasty {
     // The calendar week to stop at: 0 (preseason, as created) to 17 (season over), or -5 to
     // -1 for the offseason steps after the first season.
     int week = 0;
-    // The user's team recruits each week of the season as a computer team would (scouts,
-    // targets, pitches, offers, visits); off, its board stays as a new dynasty leaves it.
+    // Before each calendar step the user recruits as the headless user does
+    // (season/HeadlessUser.h: scouting, targets, offers, visits, calls through the user's
+    // own operations); off, his board stays as a new dynasty leaves it.
     bool userRecruits = false;
     // The save name the dynasty carries (it is not saved here).
     std::string saveName = "SeededDynasty";

@@ -119,7 +119,7 @@ void printGameHelp(std::FILE* to)
                "  --team ABBR          the dynasty's team (default: the first league team)\n"
                "  --week W             play the dynasty's calendar to week W: 0 to 17, or -5 to -1\n"
                "                       for the offseason after the first season (default 0)\n"
-               "  --recruit            the user's team recruits every week as a computer team would\n"
+               "  --recruit            the user recruits every week as gridiron-sim's headless user does\n"
                "  --theme VARIANT      the colour theme's variant: Light or Dark\n"
                "  --frames N           draw N frames, then quit\n"
                "  --screenshot FILE    write the last frame to FILE as a PNG\n"

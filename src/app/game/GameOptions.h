@@ -23,7 +23,7 @@ struct GameOptions {
     std::optional<std::uint64_t> dynastySeed; // --dynasty-seed S: open the scene on a seeded dynasty
     std::string team;                  // --team ABBR: its user's team ("" the first league team)
     int week = 0;                      // --week W: its calendar week, 0 to 17 or -5 to -1
-    bool userRecruits = false;         // --recruit: its user's team recruits every week
+    bool userRecruits = false;         // --recruit: its user recruits every week (season/HeadlessUser.h)
     std::string theme;                 // --theme VARIANT: "Light" or "Dark"; "" keeps the first
     bool help = false;                 // --help
     bool version = false;              // --version

@@ -1,0 +1,55 @@
+// gridiron's command line: the seeded dynasty's options and the words it refuses.
+
+#include "app/game/GameOptions.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace gd::game {
+namespace {
+
+TEST(GameOptions, ASeededDynastyWithItsTeamWeekAndTheme)
+{
+    GameOptions options;
+    std::string error;
+    const std::vector<std::string_view> words{"--dynasty-seed", "1",        "--team=CASC",  "--week", "-3",
+                                              "--recruit",      "--scene",  "WidgetShowcase", "--theme", "Dark",
+                                              "--screenshot",   "shot.png"};
+    ASSERT_TRUE(parseGameOptions(words, options, error)) << error;
+    EXPECT_EQ(options.dynastySeed, 1u);
+    EXPECT_EQ(options.team, "CASC");
+    EXPECT_EQ(options.week, -3);
+    EXPECT_TRUE(options.userRecruits);
+    EXPECT_EQ(options.scene, "WidgetShowcase");
+    EXPECT_EQ(options.theme, "Dark");
+    EXPECT_EQ(options.frames, 3) << "a screenshot ends after a few frames";
+}
+
+TEST(GameOptions, RefusedDynastyOptionsSayWhy)
+{
+    const struct {
+        std::vector<std::string_view> words;
+        std::string_view error;
+    } cases[] = {
+        {{"--week", "3"}, "give --dynasty-seed too"},
+        {{"--team", "CASC", "--scene", "X"}, "give --dynasty-seed too"},
+        {{"--recruit"}, "give --dynasty-seed too"},
+        {{"--dynasty-seed", "-1"}, "bad seed '-1'"},
+        {{"--dynasty-seed", "1", "--week", "18"}, "bad week '18'"},
+        {{"--dynasty-seed", "1", "--week", "-6"}, "bad week '-6'"},
+        {{"--dynasty-seed", "1", "--week"}, "option --week needs a value"},
+        {{"--dynasty-seed", "1", "--recruit=yes"}, "option --recruit takes no value"},
+    };
+    for (const auto& c : cases) {
+        GameOptions options;
+        std::string error;
+        EXPECT_FALSE(parseGameOptions(c.words, options, error)) << c.error;
+        EXPECT_NE(error.find(c.error), std::string::npos) << error;
+    }
+}
+
+} // namespace
+} // namespace gd::game

@@ -22,6 +22,16 @@ World::World(Assets assets) : assets_(std::move(assets))
     time_ = previousSample_;
 }
 
+VectorArt& World::vectors()
+{
+    if (!vectorsRead_) {
+        vectorsRead_ = true;
+        if (assets_.exists("art/vectors.txt"))
+            vectors_.loadAsset(assets_, "art/vectors.txt");
+    }
+    return vectors_;
+}
+
 World::~World()
 {
     pendingBuilt_.reset();

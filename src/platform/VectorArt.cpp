@@ -184,11 +184,18 @@ bool crossesItself(const Points& p)
     for (std::size_t i = 0; i < n; ++i) {
         const VectorPoint& a = p[i];
         const VectorPoint& b = p[(i + 1) % n];
+        const float loX = std::min(a.x, b.x);
+        const float hiX = std::max(a.x, b.x);
+        const float loY = std::min(a.y, b.y);
+        const float hiY = std::max(a.y, b.y);
         for (std::size_t j = i + 2; j < n; ++j) {
             if (i == 0 && j == n - 1)
                 continue; // the closing side meets the first one at point 0
             const VectorPoint& c = p[j];
             const VectorPoint& d = p[(j + 1) % n];
+            if (std::max(c.x, d.x) < loX || std::min(c.x, d.x) > hiX || std::max(c.y, d.y) < loY ||
+                std::min(c.y, d.y) > hiY)
+                continue;
             const int s1 = side(a, b, c);
             const int s2 = side(a, b, d);
             const int s3 = side(c, d, a);
@@ -201,13 +208,14 @@ bool crossesItself(const Points& p)
 }
 
 // Fills a simple outline of positive area with triangles; false when it crosses itself.
-bool triangulate(const Points& p, std::vector<std::uint16_t>& out)
+// Ellipses, rectangles and capsules are convex as made: `convex` skips the checks.
+bool triangulate(const Points& p, std::vector<std::uint16_t>& out, bool convex)
 {
     out.clear();
     const std::size_t n = p.size();
-    if (n < 3 || crossesItself(p))
+    if (n < 3 || (!convex && crossesItself(p)))
         return false;
-    if (isConvex(p)) {
+    if (convex || isConvex(p)) {
         for (std::size_t i = 1; i + 1 < n; ++i)
             out.insert(out.end(), {0, static_cast<std::uint16_t>(i), static_cast<std::uint16_t>(i + 1)});
         return true;
@@ -215,6 +223,18 @@ bool triangulate(const Points& p, std::vector<std::uint16_t>& out)
     std::vector<std::uint16_t> left(n);
     for (std::size_t i = 0; i < n; ++i)
         left[i] = static_cast<std::uint16_t>(i);
+    // Only a point where the outline turns back inwards can lie inside an ear; cutting
+    // ears only ever turns such points outwards, so the list only shrinks.
+    std::vector<std::uint16_t> reflex;
+    for (std::size_t i = 0; i < n; ++i)
+        if (cross(p[(i + n - 1) % n], p[i], p[(i + 1) % n]) <= 1e-12f)
+            reflex.push_back(static_cast<std::uint16_t>(i));
+    auto dropIfTurnedOut = [&](std::size_t k) {
+        const std::size_t m = left.size();
+        const std::uint16_t v = left[k % m];
+        if (cross(p[left[(k + m - 1) % m]], p[v], p[left[(k + 1) % m]]) > 1e-12f)
+            reflex.erase(std::remove(reflex.begin(), reflex.end(), v), reflex.end());
+    };
     std::size_t from = 0;
     while (left.size() > 3) {
         const std::size_t m = left.size();
@@ -231,13 +251,18 @@ bool triangulate(const Points& p, std::vector<std::uint16_t>& out)
             if (corner(k, a, b, c) <= 1e-12f)
                 continue;
             bool ear = true;
-            for (std::size_t q = 0; ear && q < m; ++q)
-                if (left[q] != a && left[q] != b && left[q] != c && insideTriangle(p[left[q]], p[a], p[b], p[c]))
+            for (std::size_t q = 0; ear && q < reflex.size(); ++q) {
+                const std::uint16_t v = reflex[q];
+                if (v != a && v != b && v != c && insideTriangle(p[v], p[a], p[b], p[c]))
                     ear = false;
+            }
             if (!ear)
                 continue;
             out.insert(out.end(), {a, b, c});
             left.erase(left.begin() + static_cast<std::ptrdiff_t>(k));
+            // The neighbours of the cut point, now at k - 1 and k.
+            dropIfTurnedOut(k + left.size() - 1);
+            dropIfTurnedOut(k);
             from = k;
             cut = true;
         }
@@ -246,6 +271,7 @@ bool triangulate(const Points& p, std::vector<std::uint16_t>& out)
         for (std::size_t k = 0; k < m && !cut; ++k) {
             std::uint16_t a = 0, b = 0, c = 0;
             if (std::abs(corner(k, a, b, c)) <= 1e-12f) {
+                reflex.erase(std::remove(reflex.begin(), reflex.end(), b), reflex.end());
                 left.erase(left.begin() + static_cast<std::ptrdiff_t>(k));
                 cut = true;
             }
@@ -568,7 +594,15 @@ private:
             shape.grey = spec.grey;
             shape.greyEnd = spec.greyEnd;
             shape.alpha = spec.alpha;
+            // A plain polygon is the same at every level of detail.
+            const bool same = spec.kind == "polygon" && !spec.smooth;
+            const bool convex = spec.kind == "ellipse" || spec.kind == "rect" || spec.kind == "capsule" ||
+                                spec.kind == "gradient";
             for (int level = 0; level < VectorShape::kLevels; ++level) {
+                if (same && level > 0) {
+                    shape.levels[static_cast<std::size_t>(level)] = shape.levels[0];
+                    continue;
+                }
                 std::optional<Points> points = outline(spec, level);
                 if (!points)
                     return false;
@@ -584,7 +618,7 @@ private:
                 if (points->size() > kMaxPoints)
                     return fail("the " + spec.kind + " has too many points");
                 VectorOutline& o = shape.levels[static_cast<std::size_t>(level)];
-                if (!triangulate(*points, o.triangles))
+                if (!triangulate(*points, o.triangles, convex))
                     return fail("the " + spec.kind + " cannot be filled: its outline crosses itself");
                 o.points = std::move(*points);
             }

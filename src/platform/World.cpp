@@ -6,6 +6,9 @@
 #include "platform/Controls.h"
 
 #include <algorithm>
+#include <mutex>
+
+#include <tsl/ordered_map.h>
 
 namespace pf {
 
@@ -22,14 +25,25 @@ World::World(Assets assets) : assets_(std::move(assets))
     time_ = previousSample_;
 }
 
-VectorArt& World::vectors()
+const VectorArt& World::vectors() const
 {
-    if (!vectorsRead_) {
-        vectorsRead_ = true;
-        if (assets_.exists("art/vectors.txt"))
-            vectors_.loadAsset(assets_, "art/vectors.txt");
+    if (vectors_)
+        return *vectors_;
+    static std::mutex mutex;
+    static tsl::ordered_map<std::string, std::shared_ptr<const VectorArt>> read;
+    const std::string asset = "art/vectors.txt";
+    const std::string path = assets_.pathOf(asset).lexically_normal().string();
+    std::lock_guard<std::mutex> lock(mutex);
+    if (auto it = read.find(path); it != read.end()) {
+        vectors_ = it->second;
+        return *vectors_;
     }
-    return vectors_;
+    auto art = std::make_shared<VectorArt>();
+    if (assets_.exists(asset))
+        art->loadAsset(assets_, asset); // a bad file is logged and leaves no pictures
+    vectors_ = art;
+    read.insert({path, vectors_});
+    return *vectors_;
 }
 
 World::~World()

@@ -58,11 +58,10 @@ public:
     Themes& themes() { return themes_; }
     // Same, read-only.
     const Themes& themes() const { return themes_; }
-    // The pictures drawn from shapes ("art/vectors.txt" when the assets have it, read on
-    // first use), which an Image's sprite may name.
-    VectorArt& vectors();
-    // Same, read-only.
-    const VectorArt& vectors() const { return const_cast<World*>(this)->vectors(); }
+    // The pictures drawn from shapes ("art/vectors.txt" when the assets have it), which an
+    // Image's sprite may name. Read on first use and shared by every world of the process
+    // that reads the same file, so tests making many worlds read it once.
+    const VectorArt& vectors() const;
     // Opening addresses in the browser (recorded only unless launching is turned on).
     ExternalLinks& links() { return links_; }
 
@@ -164,8 +163,7 @@ private:
     ComponentRegistry registry_;
     Input input_;
     Themes themes_;
-    VectorArt vectors_;
-    bool vectorsRead_ = false;
+    mutable std::shared_ptr<const VectorArt> vectors_;
     ExternalLinks links_;
     Handle<Node> modal_;
     SystemClock systemClock_;

@@ -207,69 +207,87 @@ void SceneDrawer::drawVector(const VectorPicture& picture, const Color& tint, co
     const std::size_t level = static_cast<std::size_t>(VectorArt::levelFor(std::max(r.width, r.height)));
     const ImVec2 uv = ImGui::GetFontTexUvWhitePixel();
     const float fringe = 0.5f * dl->_FringeScale;
-    std::vector<ImVec2> at;
+    std::vector<ImVec2>& at = points_;
+    std::vector<ImVec2>& normals = normals_;
     for (const VectorShape& shape : picture.shapes) {
         const VectorOutline& outline = shape.levels[level];
         const int n = static_cast<int>(outline.points.size());
         const float a = std::clamp(static_cast<float>(tint.a) * alpha * shape.alpha, 0.0f, 255.0f);
         if (n < 3 || a < 0.5f)
             continue;
+        const ImU32 opacity = static_cast<ImU32>(a + 0.5f) << IM_COL32_A_SHIFT;
+        auto grey = [&](float g) {
+            return IM_COL32(static_cast<int>(tint.r * g + 0.5f), static_cast<int>(tint.g * g + 0.5f),
+                            static_cast<int>(tint.b * g + 0.5f), 0);
+        };
+        const ImU32 flat = grey(shape.grey);
         const float gx = shape.to.x - shape.from.x;
         const float gy = shape.to.y - shape.from.y;
         const float g2 = gx * gx + gy * gy;
-        auto colourAt = [&](const VectorPoint& p, float opacity) {
-            float grey = shape.grey;
-            if (!shape.flat() && g2 > 0) {
-                const float t = std::clamp(((p.x - shape.from.x) * gx + (p.y - shape.from.y) * gy) / g2, 0.0f, 1.0f);
-                grey += (shape.greyEnd - shape.grey) * t;
-            }
-            return IM_COL32(static_cast<int>(std::lround(tint.r * grey)), static_cast<int>(std::lround(tint.g * grey)),
-                            static_cast<int>(std::lround(tint.b * grey)), static_cast<int>(std::lround(opacity)));
-        };
+        const bool shaded = !shape.flat() && g2 > 0;
+
         at.resize(static_cast<std::size_t>(n));
+        normals.resize(static_cast<std::size_t>(n));
         for (int i = 0; i < n; ++i) {
             const VectorPoint& p = outline.points[static_cast<std::size_t>(i)];
             at[static_cast<std::size_t>(i)] = ImVec2(r.x + p.x * r.width, r.y + p.y * r.height);
         }
+        // The outward normal of each side i -> i + 1 (outlines run clockwise on screen, so
+        // the outside lies to the left of each side as y grows downwards).
+        for (int i = 0; i < n; ++i) {
+            const ImVec2& from = at[static_cast<std::size_t>(i)];
+            const ImVec2& to = at[static_cast<std::size_t>((i + 1) % n)];
+            const float dx = to.x - from.x;
+            const float dy = to.y - from.y;
+            const float len2 = dx * dx + dy * dy;
+            const float k = len2 > 0 ? 1 / std::sqrt(len2) : 0;
+            normals[static_cast<std::size_t>(i)] = ImVec2(dy * k, -dx * k);
+        }
         const int triangles = static_cast<int>(outline.triangles.size());
         dl->PrimReserve(triangles + 6 * n, 2 * n);
         const ImDrawIdx base = static_cast<ImDrawIdx>(dl->_VtxCurrentIdx);
+        ImDrawVert* v = dl->_VtxWritePtr;
         for (int i = 0; i < n; ++i) {
-            // Outward normals of the edges into and out of this point (outlines run clockwise
-            // on screen, so the outside lies to the left of each edge as y grows downwards).
-            const ImVec2& prev = at[static_cast<std::size_t>((i + n - 1) % n)];
-            const ImVec2& here = at[static_cast<std::size_t>(i)];
-            const ImVec2& next = at[static_cast<std::size_t>((i + 1) % n)];
-            auto normal = [](const ImVec2& from, const ImVec2& to) {
-                const float dx = to.x - from.x;
-                const float dy = to.y - from.y;
-                const float len = std::sqrt(dx * dx + dy * dy);
-                return len > 0 ? ImVec2(dy / len, -dx / len) : ImVec2(0, 0);
-            };
-            const ImVec2 n0 = normal(prev, here);
-            const ImVec2 n1 = normal(here, next);
+            const ImVec2& n0 = normals[static_cast<std::size_t>((i + n - 1) % n)];
+            const ImVec2& n1 = normals[static_cast<std::size_t>(i)];
             ImVec2 m((n0.x + n1.x) / 2, (n0.y + n1.y) / 2);
             const float d2 = m.x * m.x + m.y * m.y;
             if (d2 > 1e-6f) {
                 const float k = std::min(1 / d2, 100.0f); // sharp corners would reach too far
-                m = ImVec2(m.x * k, m.y * k);
+                m = ImVec2(m.x * k * fringe, m.y * k * fringe);
             }
-            const VectorPoint& p = outline.points[static_cast<std::size_t>(i)];
-            dl->PrimWriteVtx(ImVec2(here.x - m.x * fringe, here.y - m.y * fringe), uv, colourAt(p, a));
-            dl->PrimWriteVtx(ImVec2(here.x + m.x * fringe, here.y + m.y * fringe), uv, colourAt(p, 0));
+            ImU32 colour = flat;
+            if (shaded) {
+                const VectorPoint& p = outline.points[static_cast<std::size_t>(i)];
+                const float t = std::clamp(((p.x - shape.from.x) * gx + (p.y - shape.from.y) * gy) / g2, 0.0f, 1.0f);
+                colour = grey(shape.grey + (shape.greyEnd - shape.grey) * t);
+            }
+            const ImVec2& here = at[static_cast<std::size_t>(i)];
+            v[0].pos = ImVec2(here.x - m.x, here.y - m.y);
+            v[0].uv = uv;
+            v[0].col = colour | opacity;
+            v[1].pos = ImVec2(here.x + m.x, here.y + m.y);
+            v[1].uv = uv;
+            v[1].col = colour; // transparent: the fringe fades out
+            v += 2;
         }
+        dl->_VtxWritePtr = v;
+        dl->_VtxCurrentIdx += static_cast<unsigned int>(2 * n);
+        ImDrawIdx* idx = dl->_IdxWritePtr;
         for (const std::uint16_t k : outline.triangles)
-            dl->PrimWriteIdx(static_cast<ImDrawIdx>(base + 2 * k));
+            *idx++ = static_cast<ImDrawIdx>(base + 2 * k);
         for (int i = 0; i < n; ++i) {
             const ImDrawIdx in0 = static_cast<ImDrawIdx>(base + 2 * i);
             const ImDrawIdx in1 = static_cast<ImDrawIdx>(base + 2 * ((i + 1) % n));
-            dl->PrimWriteIdx(in1);
-            dl->PrimWriteIdx(in0);
-            dl->PrimWriteIdx(static_cast<ImDrawIdx>(in0 + 1));
-            dl->PrimWriteIdx(static_cast<ImDrawIdx>(in0 + 1));
-            dl->PrimWriteIdx(static_cast<ImDrawIdx>(in1 + 1));
-            dl->PrimWriteIdx(in1);
+            idx[0] = in1;
+            idx[1] = in0;
+            idx[2] = static_cast<ImDrawIdx>(in0 + 1);
+            idx[3] = static_cast<ImDrawIdx>(in0 + 1);
+            idx[4] = static_cast<ImDrawIdx>(in1 + 1);
+            idx[5] = in1;
+            idx += 6;
         }
+        dl->_IdxWritePtr = idx;
     }
 }
 

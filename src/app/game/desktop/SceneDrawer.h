@@ -80,6 +80,8 @@ private:
     Handle<ReorderList> reordering_;
     float grabOffsetY_ = 0;
     ImVec2 lastMouse_;
+    std::vector<ImVec2> points_;  // a vector shape's outline on the screen, reused
+    std::vector<ImVec2> normals_; // and the outward normals of its sides
 };
 
 } // namespace pf

@@ -155,17 +155,22 @@ pf::Node* AvatarManager::skinObject(int skinType) const
     return shapeAt(skinObjects_, skinType);
 }
 
-bool AvatarManager::buildShapes(pf::Node& holder)
+void AvatarManager::clearShapes(pf::Node& holder)
 {
-    pf::World& w = holder.world();
-    holder.setActive(false);
     while (holder.childCount() > 0)
-        w.destroy(*holder.childAt(0));
+        holder.world().destroy(*holder.childAt(0));
     noseShapes_.clear();
     eyebrowShapes_.clear();
     beardShapes_.clear();
     hairShapes_.clear();
     skinObjects_.clear();
+}
+
+bool AvatarManager::buildShapes(pf::Node& holder)
+{
+    pf::World& w = holder.world();
+    holder.setActive(false);
+    clearShapes(holder);
     problems_.clear();
     auto problem = [this](std::string why) {
         pf::log("Portrait art: " + why);
@@ -243,16 +248,8 @@ bool AvatarManager::buildShapes(pf::Node& holder)
     if (problems_.empty())
         return true;
     // Half a catalogue would draw faces with holes; none at all is plainly missing art.
-    const std::vector<std::string> problems = std::move(problems_);
     art_ = Art();
-    while (holder.childCount() > 0)
-        w.destroy(*holder.childAt(0));
-    noseShapes_.clear();
-    eyebrowShapes_.clear();
-    beardShapes_.clear();
-    hairShapes_.clear();
-    skinObjects_.clear();
-    problems_ = problems;
+    clearShapes(holder);
     return false;
 }
 

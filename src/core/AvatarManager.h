@@ -101,6 +101,7 @@ private:
     };
     using Shapes = std::vector<pf::Handle<pf::Node>>;
     static pf::Node* shapeAt(const Shapes& list, int id);
+    void clearShapes(pf::Node& holder);
 
     Art art_;
     Shapes noseShapes_;

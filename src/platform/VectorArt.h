@@ -75,6 +75,9 @@ public:
     std::size_t size() const { return pictures_.size(); }
 
 private:
+    // `first` names the file in include chains (the asset name, or `file` for a text).
+    bool read(std::string_view text, std::string_view file, std::string first, const Assets* assets);
+
     tsl::ordered_map<std::string, VectorPicture> pictures_;
 };
 

@@ -9,6 +9,7 @@
 #include "league/Coach.h"
 #include "league/Player.h"
 #include "league/Team.h"
+#include "platform/HeadlessDriver.h"
 #include "platform/Image.h"
 #include "platform/Node.h"
 #include "platform/Text.h"
@@ -17,6 +18,8 @@
 #include "recruiting/RecruitingManager.h"
 #include "season/HeadlessGame.h"
 #include "season/NewDynasty.h"
+#include "widgets/Components.h"
+#include "widgets/FaceShowcase.h"
 #include "widgets/Portrait.h"
 
 #include <gtest/gtest.h>
@@ -34,6 +37,7 @@ HeadlessGame& dynasty()
 {
     static std::unique_ptr<HeadlessGame> game = [] {
         auto made = std::make_unique<HeadlessGame>();
+        registerWidgetComponents(made->world().registry());
         Rand::seed(1);
         EXPECT_TRUE(made->ready());
         EXPECT_TRUE(made->loadDefaultLeague());
@@ -145,9 +149,9 @@ TEST_F(PortraitTest, EveryFaceOfTheDynastyDrawsInFull)
     for (const auto& [uid, player] : gm().playerManager->allPlayers) {
         updatePortrait(gm(), *portrait, *player);
         expectDrawnInFull(player->avatar, "player " + player->getName());
-        const Team* team = gm().teamManager->getTeamByID(player->teamID);
-        if (team)
+        if (const Team* team = gm().teamManager->getTeamByID(player->teamID)) {
             EXPECT_EQ(colorOf("Jersey"), ColorManager::hexToColor(team->primaryColor)) << player->getName();
+        }
         if (HasFailure())
             return;
         ++players;
@@ -272,6 +276,11 @@ TEST_F(PortraitTest, PlayersWearTheirTeamsColoursAndProspectsTheirCommitment)
     const pf::Text& number = *part("Number")->getComponent<pf::Text>();
     EXPECT_EQ(number.text(), std::to_string(starter.number));
     EXPECT_EQ(number.ownColor(), ColorManager::hexToColor(user.secondaryColor));
+    dynasty().driver().runFrames(1);
+    const pf::Rect square = portrait->rect();
+    const pf::Rect chest = part("Number")->rect();
+    EXPECT_GE(chest.y, square.y + square.height * 0.8f) << "the number sits on the chest, below the face";
+    EXPECT_LE(chest.y + chest.height, square.y + square.height);
 
     const Team& other = *gm().teamManager->allTeams.nth(5)->second;
     Player& recruit = prospect(other.uid);
@@ -334,6 +343,27 @@ TEST_F(PortraitTest, APortraitMissingPartsDrawsThePartsItHas)
     updatePortrait(gm(), bare, *gm().playerManager->getPlayer(gm().gameInfo->team()->roster.front()));
     updatePortraitColors(bare, "#123456", "#ABCDEF");
     EXPECT_EQ(bare.childCount(), 0) << "nothing to draw into, nothing made";
+}
+
+TEST_F(PortraitTest, TheFaceShowcaseDrawsTheDynastysFaces)
+{
+    ASSERT_TRUE(world().loadScene("FaceShowcase"));
+    dynasty().driver().runFrames(3);
+    pf::Node* canvas = world().find("Canvas");
+    ASSERT_NE(canvas, nullptr);
+    const FaceShowcase* showcase = canvas->getComponent<FaceShowcase>();
+    ASSERT_NE(showcase, nullptr);
+    EXPECT_TRUE(showcase->filled());
+    const Team& user = *gm().gameInfo->team();
+    const pf::Node* jersey = canvas->find("Players/Large/P1/Character/Jersey");
+    ASSERT_NE(jersey, nullptr);
+    EXPECT_EQ(jersey->getComponent<pf::Image>()->ownColor(), ColorManager::hexToColor(user.primaryColor));
+    for (int outfit = 0; outfit < 3; ++outfit) {
+        const pf::Node* variants = canvas->find("Coaches/Large/C" + std::to_string(outfit + 1) + "/Character/CoachOutfit");
+        ASSERT_NE(variants, nullptr);
+        EXPECT_TRUE(variants->childAt(outfit)->activeSelf()) << "each coach portrait shows another outfit";
+    }
+    EXPECT_NE(canvas->find("States/Row/B1/Badge/TX/Image"), nullptr) << "a badge copied from the state";
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "league/Player.h"
 #include "league/Team.h"
 #include "platform/HeadlessDriver.h"
+#include "platform/Handle.h"
 #include "platform/Image.h"
 #include "platform/Node.h"
 #include "platform/Text.h"
@@ -57,7 +58,8 @@ protected:
     }
     void TearDown() override
     {
-        world().destroy(holder);
+        if (pf::Node* alive = kept.get()) // a scene load takes it with the old scene
+            world().destroy(*alive);
         if (committedBefore)
             gm().recruitingManager->recruits.begin().value()->committed = *committedBefore;
     }
@@ -140,6 +142,7 @@ protected:
     std::optional<std::string> committedBefore;
 
     pf::Node& holder = world().createNode("Holder");
+    pf::Handle<pf::Node> kept{&holder};
     pf::Node* portrait = nullptr;
 };
 

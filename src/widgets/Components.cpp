@@ -3,6 +3,7 @@
 #include "platform/ComponentRegistry.h"
 #include "widgets/Background.h"
 #include "widgets/Confetti.h"
+#include "widgets/FaceShowcase.h"
 #include "widgets/Pagination.h"
 #include "widgets/ScrollRectPair.h"
 #include "widgets/SliderTooltip.h"
@@ -25,6 +26,7 @@ void registerWidgetComponents(pf::ComponentRegistry& registry)
     registry.add<Confetti>("Confetti");
     registry.add<TeamPicker>("TeamPicker");
     registry.add<WidgetShowcase>("WidgetShowcase");
+    registry.add<FaceShowcase>("FaceShowcase");
 }
 
 } // namespace gd

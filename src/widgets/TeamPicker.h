@@ -16,7 +16,7 @@
 //         Name [Text theme=Label]
 //         Nickname [Text theme=Muted]
 //         ActiveStars stack=horizontal
-//           Star1 [Image sprite=Star] ... five star images
+//           Star1 [Image sprite=ui/star] ... five star images
 //
 // Cards are pooled: a refill parks every card under `offscreen` (a holder of its own, not
 // the template's parent, which would hand out the template itself) and takes parked cards

@@ -17,6 +17,7 @@
 #include "widgets/DisplayTexts.h"
 #include "widgets/NotFound.h"
 #include "widgets/Pagination.h"
+#include "widgets/Portrait.h"
 #include "widgets/SliderTooltip.h"
 #include "widgets/TeamBadge.h"
 #include "widgets/TeamPicker.h"
@@ -87,6 +88,10 @@ void WidgetShowcase::drawCoach()
                                                formatInt(gameManager->gameInfo->week));
     if (pf::Node* badge = node().find("Staff/CoachCard/Info/Team/Badge"))
         drawTeamBadge(*badge, team);
+    if (pf::Node* portrait = node().find("Staff/CoachCard/Avatar")) {
+        updatePortrait(*gameManager, *portrait, coach.avatar);
+        updatePortraitColors(*portrait, team.primaryColor, team.secondaryColor);
+    }
 }
 
 void WidgetShowcase::drawProspect()
@@ -108,6 +113,8 @@ void WidgetShowcase::drawProspect()
         return;
     writeText(*card, "Name", shortName(*player));
     writeText(*card, "Details", PlayerHelper::positionString(player->position) + "  " + player->city + "," + player->state);
+    if (pf::Node* portrait = card->child("Avatar"))
+        updatePortrait(*gameManager, *portrait, *player);
     if (pf::Node* stars = card->child("ActiveStars"))
         drawStars(*stars, best->stars);
 }
@@ -153,6 +160,8 @@ void WidgetShowcase::drawRosterPage(int page)
             writeText(row, "Name", shortName(*player));
             writeText(row, "Details", PlayerHelper::positionString(player->position) + "  " + classYearShort(*player) +
                                           "  " + formatInt(player->overall));
+            if (pf::Node* portrait = row.child("Avatar"))
+                updatePortrait(*gameManager, *portrait, *player);
         }
     }
     if (pf::Node* roster = node().child("Roster"))
@@ -186,6 +195,18 @@ void WidgetShowcase::setUpControls()
         slider->multiplier = 15;
     const State* home = gameManager->stateManager->getState(team.location);
     setText("Controls/StateBox/Name", home ? home->abbreviation : team.location);
+    // The home state's badge, copied the way the cards copy it.
+    pf::Node* thumbnail = node().find("Controls/StateBox/Thumbnail");
+    pf::Node* badge = home ? home->thumbnail.get() : nullptr;
+    if (thumbnail && badge) {
+        while (thumbnail->childCount() > 0)
+            thumbnail->childAt(0)->destroy();
+        if (pf::Node* copy = world().copy(*badge, thumbnail)) {
+            copy->setActive(true);
+            copy->setLocalPosition({0, 0, 0});
+            copy->setLocalScale({1, 1, 1});
+        }
+    }
 }
 
 void WidgetShowcase::update()

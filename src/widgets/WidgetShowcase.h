@@ -5,10 +5,11 @@
 //
 //   gridiron --dynasty-seed 1 --week 3 --scene WidgetShowcase --screenshot showcase.png
 //
-// It shows the user's coach with his team's badge and record, the best prospect of the
-// recruiting class, the user's roster six players a page under the page bar (tiles copied
-// from a template), the team picker on the user's conference, the switch, the tooltip
-// slider, the home state's badge and the confetti in the team's colours. Without a loaded
+// It shows the user's coach (his portrait in the team's colours) with his team's badge and
+// record, the best prospect of the recruiting class, the user's roster six players a page
+// under the page bar (tiles with portraits, copied from a template), the team picker on
+// the user's conference, the switch, the tooltip slider, the home state's badge
+// (State::thumbnail) and the confetti in the team's colours. Without a loaded
 // dynasty it shows its "NotFound" text instead. It is a Screen: the header's back button
 // goes back, and it has no help.
 

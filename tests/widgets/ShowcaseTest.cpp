@@ -11,6 +11,7 @@
 #include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/Text.h"
+#include "platform/VectorArt.h"
 #include "platform/WidgetGallery.h"
 #include "platform/World.h"
 #include "recruiting/RecruitingManager.h"
@@ -39,6 +40,26 @@ TEST_F(ShowcaseOnDynasty, ShowsTheUsersCoachTeamBestPlayersAndTheTopProspect)
     EXPECT_EQ(text("Controls/StateBox/Name"), team.location);
     EXPECT_FALSE(at("NotFound")->activeSelf());
 
+    // The coach's portrait wears the team's colours in its one shown outfit; the state box
+    // holds a copy of the home state's badge.
+    pf::Node* outfits = at("Staff/CoachCard/Avatar/Character/CoachOutfit");
+    ASSERT_NE(outfits, nullptr);
+    EXPECT_TRUE(outfits->activeSelf());
+    int shownOutfits = 0;
+    for (int i = 0; i < outfits->childCount(); ++i) {
+        pf::Node* outfit = outfits->childAt(i);
+        shownOutfits += outfit->activeSelf();
+        EXPECT_EQ(outfit->findComponent<pf::Image>("Primary")->ownColor(), ColorManager::hexToColor(team.primaryColor));
+        EXPECT_EQ(outfit->findComponent<pf::Image>("Secondary")->ownColor(),
+                  ColorManager::hexToColor(team.secondaryColor));
+    }
+    EXPECT_EQ(shownOutfits, 1);
+    EXPECT_EQ(outfits->childAt(gm.gameInfo->coach()->avatar.outfit)->activeSelf(), true);
+    pf::Node* badge = at("Controls/StateBox/Thumbnail");
+    ASSERT_EQ(badge->childCount(), 1);
+    EXPECT_EQ(badge->childAt(0)->name(), team.location);
+    EXPECT_NE(badge->childAt(0)->findComponent<pf::Image>("Image"), nullptr);
+
     // Six tiles, the best players by overall, each named by its player.
     ASSERT_EQ(showcase->players.size(), team.roster.size());
     int best = 100;
@@ -48,6 +69,9 @@ TEST_F(ShowcaseOnDynasty, ShowsTheUsersCoachTeamBestPlayersAndTheTopProspect)
             const Player* player = gm.playerManager->getPlayer(at(row)->childAt(i)->name());
             ASSERT_NE(player, nullptr);
             EXPECT_EQ(player->teamID, team.uid);
+            EXPECT_EQ(at(row)->childAt(i)->findComponent<pf::Image>("Avatar/Character/Jersey")->ownColor(),
+                      ColorManager::hexToColor(team.primaryColor))
+                << "in the team's colours";
             EXPECT_LE(player->overall, best);
             best = player->overall;
         }
@@ -61,6 +85,27 @@ TEST_F(ShowcaseOnDynasty, ShowsTheUsersCoachTeamBestPlayersAndTheTopProspect)
         starsShown += at("Staff/ProspectCard/ActiveStars")->childAt(i)->activeSelf();
     EXPECT_EQ(starsShown, most);
     EXPECT_FALSE(text("Staff/ProspectCard/Name").empty());
+}
+
+// Every picture an Image of the shown scene names is one the art has.
+void expectPicturesExist(const pf::Node& node, const pf::VectorArt& art)
+{
+    if (!node.activeSelf())
+        return;
+    for (const pf::Image* image : node.getComponents<pf::Image>()) {
+        if (!image->sprite().empty()) {
+            EXPECT_TRUE(art.has(image->sprite())) << node.name() << ": " << image->sprite();
+        }
+    }
+    for (int i = 0; i < node.childCount(); ++i)
+        expectPicturesExist(*node.childAt(i), art);
+}
+
+TEST_F(ShowcaseOnDynasty, EveryPictureShownExists)
+{
+    for (const pf::Node* root : game.world.sceneRoots())
+        expectPicturesExist(*root, game.world.vectors());
+    EXPECT_TRUE(game.world.vectors().has("ui/star"));
 }
 
 TEST(ShowcaseWithoutDynasty, SaysSoInsteadOfShowingEmptyCards)

@@ -15,7 +15,7 @@ struct GameOptions {
     std::string scene;                 // --scene NAME; "" opens the first screen
     int frames = -1;                   // --frames N; -1 runs until the window closes
     std::filesystem::path screenshot;  // --screenshot FILE.png: the last frame as a PNG
-    std::string probe;                 // --probe NODE: checks the pixel at the node's centre
+    std::string probe;                 // --probe NODE[@FX,FY]: checks the pixel at the node's centre (or that point)
     std::string click;                 // --click NODE: clicks the node through the window's events
     std::filesystem::path dataDir;     // --data-dir DIR; empty keeps the platform's choice
     int width = 480;                   // --size WxH, the window in screen units

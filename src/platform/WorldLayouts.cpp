@@ -100,6 +100,8 @@ bool World::build(const Layout& layout, Built& out, std::vector<std::string>& ch
             for (auto& root : inner.roots)
                 node->adopt(std::move(root));
             built.components.insert(built.components.end(), inner.components.begin(), inner.components.end());
+            // The part's references were checked in its own build; here they count on this line.
+            componentLines.insert(componentLines.end(), inner.components.size(), entry.line);
         }
 
         Node* raw = node.get();

@@ -90,6 +90,21 @@ TEST_F(NodeRefs, AMissingOrShownTemplateFailsTheLayoutWithItsLine)
     }
 }
 
+TEST_F(NodeRefs, AfterAnIncludedPartAMissingTemplateIsNamedOnItsOwnLine)
+{
+    test::Journal journal;
+    test::registerRecorder(world, journal);
+    LogCapture log;
+    EXPECT_FALSE(build("List [TemplatedList row=Offscreen/Row]\n"
+                       "  Icon include=TestBadge\n"
+                       "  Offscreen active=false\n"
+                       "    Row\n"
+                       "Broken [TemplatedList row=Missing]\n"
+                       "  Offscreen active=false\n"));
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0], "List.layout:5: TemplatedList.row: no node at 'Missing'");
+}
+
 TEST_F(NodeRefs, AHiddenListHoldsItsTemplateHiddenByItsOwnFlag)
 {
     // The component sits in a hidden prompt: the row is hidden by its own flag, which

@@ -58,6 +58,28 @@ TEST(SeededDynasty, AskedToTheUsersTeamRecruitsAndAnotherTeamCanBeChosen)
     EXPECT_FALSE(board->targetBoard.empty()) << "the user's team recruited in week 0";
 }
 
+// The suite-shared form: one load for every test of the suite in this process.
+class PreseasonDynasty : public testing::Test {
+protected:
+    static void SetUpTestSuite() { shared.load(SeededDynasty::at(1, 0)); }
+    static void TearDownTestSuite() { shared.reset(); }
+    static inline test::SharedDynasty shared;
+};
+
+TEST_F(PreseasonDynasty, IsSharedByTheTestsOfTheSuite)
+{
+    ASSERT_TRUE(shared.loaded());
+    EXPECT_EQ(shared.game().gm().gameInfo->week, 0);
+    EXPECT_EQ(shared.game().gm().gameInfo->team()->seasonRecord.wins, 0);
+}
+
+TEST_F(PreseasonDynasty, CanOpenAScene)
+{
+    ASSERT_TRUE(shared.loaded());
+    ASSERT_TRUE(shared.game().visit("WidgetShowcase"));
+    EXPECT_NE(shared.game().world.find("Canvas/Staff"), nullptr);
+}
+
 TEST(SeededDynasty, ABadWeekOrTeamIsRefusedWithALogLine)
 {
     for (int week : {-6, 18}) {

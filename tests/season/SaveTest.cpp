@@ -267,8 +267,8 @@ TEST_F(SaveTest, TheListSkipsFoldersWhoseHeaderDoesNotRead)
     for (const Save& save : saves().saves)
         listed.push_back(save.folderName());
     std::sort(listed.begin(), listed.end());
-    // "Five Lines" carries the save name of the header it was copied from.
-    EXPECT_EQ(listed, (std::vector<std::string>{"Crimson Tide", "Crimson Tide"}));
+    // "Five Lines" lists under its folder's name, not the one of the header it was copied from.
+    EXPECT_EQ(listed, (std::vector<std::string>{"Crimson Tide", "Five Lines"}));
     EXPECT_FALSE(saves().getInfo("Short").has_value());
     EXPECT_TRUE(saves().getInfo("Five Lines").has_value());
     EXPECT_FALSE(saves().getInfo("Bad Face").has_value());
@@ -528,7 +528,11 @@ TEST_F(SaveTest, GameInfoLinesThatDoNotReadFailTheLoad)
         lines[c.line] = c.text;
         EXPECT_FALSE(info().loadInfo(lines));
     }
-    EXPECT_FALSE(info().loadInfo(Lines(good.begin(), good.begin() + 6)));
+    EXPECT_FALSE(info().loadInfo(Lines(good.begin(), good.begin() + 5)));
+    // A file whose empty last line was cut off reads as if it were there.
+    info().updateHelpScreen("Roster2");
+    EXPECT_TRUE(info().loadInfo(Lines(good.begin(), good.begin() + 6)));
+    EXPECT_TRUE(info().helpScreens.empty());
     // Line 6 skips an empty piece between two commas.
     Lines screens = good;
     screens[6] = "Roster2,,Gameplan";

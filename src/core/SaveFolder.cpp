@@ -116,7 +116,6 @@ SaveFolderLock::Result SaveFolderLock::lock(bool exclusive, std::chrono::millise
 {
     unlock();
     const auto deadline = std::chrono::steady_clock::now() + wait;
-    auto pause = std::chrono::milliseconds(1);
     for (;;) {
         int fd = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
         if (fd < 0 && !exclusive)
@@ -149,8 +148,9 @@ SaveFolderLock::Result SaveFolderLock::lock(bool exclusive, std::chrono::millise
                 ::close(fd);
                 return Result::Busy;
             }
-            std::this_thread::sleep_for(pause);
-            pause = std::min(pause * 2, std::chrono::milliseconds(20));
+            // A short pause: a program saving over and over lets go only for a moment
+            // between two saves, and a waiter that looks seldom would never get in.
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         ::close(fd);
         if (!reopen)

@@ -3,7 +3,6 @@
 #include "core/FileManager.h"
 #include "core/GameInfo.h"
 #include "core/SaveFolder.h"
-#include "core/SaveRanges.h"
 #include "platform/Log.h"
 
 #include <algorithm>
@@ -77,10 +76,9 @@ std::optional<Save> SaveManager::getInfo(const std::string& saveName) const
     return readInfo(saveName, lines);
 }
 
-bool SaveManager::linesOfSaveLength(const std::vector<std::string>& lines)
+bool SaveManager::linesOfSaveLength(const std::vector<std::string>& lines, std::size_t maxBytes)
 {
-    return std::all_of(lines.begin(), lines.end(),
-                       [](const std::string& line) { return line.size() <= saveRange::maxLineBytes; });
+    return std::all_of(lines.begin(), lines.end(), [maxBytes](const std::string& line) { return line.size() <= maxBytes; });
 }
 
 void SaveManager::getSaves()

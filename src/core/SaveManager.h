@@ -11,6 +11,7 @@
 #include "core/GameManager.h"
 #include "core/Helper.h"
 #include "core/SaveName.h"
+#include "core/SaveRanges.h"
 #include "platform/TextCell.h"
 
 #include <atomic>
@@ -139,9 +140,11 @@ protected:
     virtual std::optional<Save> readInfo(const std::string& saveName, const std::vector<std::string>& lines) const;
     // Whether `name` names one folder directly in the data directory (no path separator).
     static bool singleFolderName(std::string_view name);
-    // Whether no line is longer than any the game writes (saveRange::maxLineBytes): a longer
-    // one fails the read instead of being kept.
-    static bool linesOfSaveLength(const std::vector<std::string>& lines);
+    // Whether no line is longer than `maxBytes`, which no line of its file the game writes
+    // reaches (saveRange::maxLineBytes, or maxListLineBytes for the files of whole-league
+    // lists): a longer one fails the read instead of being kept.
+    static bool linesOfSaveLength(const std::vector<std::string>& lines,
+                                  std::size_t maxBytes = saveRange::maxLineBytes);
 };
 
 } // namespace gd

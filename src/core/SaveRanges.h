@@ -24,9 +24,12 @@ struct Floats {
     constexpr bool has(float value) const { return value >= low && value <= high; }
 };
 
-// A line longer than any the game writes: the longest, a prospect's points from every
-// team, stays within a few kilobytes.
+// A line longer than any the game writes: a record's line stays within a few kilobytes
+// (the longest, the user team's depth charts or a board of scouted prospects), ...
 inline constexpr std::size_t maxLineBytes = 64 * 1024;
+// ... but a line listing the whole league or class (the offseason progressions of every
+// player, near a megabyte) may be longer.
+inline constexpr std::size_t maxListLineBytes = 16 * 1024 * 1024;
 
 // Season years; a dynasty starts in 2019 and gains one a year.
 inline constexpr Ints season{0, 9999};

@@ -195,7 +195,9 @@ bool LeagueSaveManager::loadSave(const std::string& filename)
             return false;
         }
         lines[file] = files.loadFile(path);
-        if (!linesOfSaveLength(lines[file])) {
+        // The offseason lists and the recruiting boards name a whole league or class on a line.
+        const bool lists = file == Offseason || file == Recruiting;
+        if (!linesOfSaveLength(lines[file], lists ? saveRange::maxListLineBytes : saveRange::maxLineBytes)) {
             pf::log("Saves: " + path + " holds a line longer than any the game writes");
             return false;
         }

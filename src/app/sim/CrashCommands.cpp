@@ -167,7 +167,10 @@ int saveCrashCommand(const SimOptions& options)
     const fs::path dataDir = pf::dataDirectory();
     std::mt19937_64 draw(options.seed.value_or(std::random_device{}()));
     int cutOff = 0;
-    std::map<std::string, int> stages;
+    std::map<std::string, int> stages{{"writing the files", 0},
+                                      {"between the two renames", 0},
+                                      {"deleting the old folder", 0},
+                                      {"between two saves", 0}};
     std::vector<std::string> failures;
     for (int i = 0; i < count; ++i) {
         Child child;

@@ -43,7 +43,7 @@ bool removableEntry(const fs::path& path, bool folder)
         return false;
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
-        return errno == ELOOP || errno == ENOENT; // a link goes with its folder; a file gone is gone
+        return true; // a link goes with its folder, and its folder's rights decide for the rest
     const bool marked = markedUndeletable(fd);
     ::close(fd);
     return !marked;
@@ -203,47 +203,39 @@ bool SaveFolderWriter::begin()
     const fs::path& data = files_.dataPath();
     const fs::path main = data / (std::string(savePrefix) + saveName_);
     const fs::path staging = data / stagingFolder(saveName_);
+    const fs::path backup = data / backupFolder(saveName_);
+    const auto refuse = [this](const std::string& why) {
+        pf::log("Saves: " + why + "; nothing was saved");
+        lock_.unlock();
+        return false;
+    };
     switch (lock_.lockExclusive(lockWait_)) {
     case SaveFolderLock::Result::Locked:
         break;
     case SaveFolderLock::Result::Busy:
-        pf::log("Saves: another program is saving " + main.string() + " and did not finish in time; nothing was saved");
-        return false;
+        return refuse("another program is saving " + main.string() + " and did not finish in time");
     case SaveFolderLock::Result::Unavailable:
-        pf::log("Saves: the data folder " + data.string() + " cannot be written; nothing was saved");
-        return false;
+        return refuse("the data folder " + data.string() + " cannot be written");
     }
     // Every check comes before anything is changed, so a save that cannot finish leaves
     // the data directory as it found it.
     std::error_code ec;
-    if (::access(data.c_str(), W_OK | X_OK) != 0) {
-        pf::log("Saves: the data folder " + data.string() + " cannot be written; nothing was saved");
-        lock_.unlock();
-        return false;
-    }
-    if (fs::exists(fs::symlink_status(main, ec)) && !fs::is_directory(fs::symlink_status(main, ec))) {
-        pf::log("Saves: " + main.string() + " is not a folder; nothing was saved");
-        lock_.unlock();
-        return false;
-    }
-    if (!removableFolder(main)) {
-        pf::log("Saves: " + main.string() + " is read-only, so it cannot be replaced; nothing was saved");
-        lock_.unlock();
-        return false;
-    }
-    if (!settleBackup(data, saveName_)) {
-        pf::log("Saves: what an earlier save of " + main.string() + " left cannot be cleared; nothing was saved");
-        lock_.unlock();
-        return false;
-    }
+    const bool hasFolder = fs::exists(fs::symlink_status(main, ec));
+    if (::access(data.c_str(), W_OK | X_OK) != 0)
+        return refuse("the data folder " + data.string() + " cannot be written");
+    if (hasFolder && !fs::is_directory(fs::symlink_status(main, ec)))
+        return refuse(main.string() + " is not a folder");
+    if (!removableFolder(main))
+        return refuse(main.string() + " is read-only, so it cannot be replaced");
+    if (hasFolder && !removableFolder(backup))
+        return refuse("the old copy " + backup.string() + " cannot be deleted");
+    if (!settleBackup(data, saveName_))
+        return refuse("what an earlier save of " + main.string() + " left cannot be cleared");
     fs::remove_all(staging, ec);
     if (!ec)
         fs::create_directory(staging, ec);
-    if (ec) {
-        pf::log("Saves: could not make the folder " + staging.string() + ": " + ec.message());
-        lock_.unlock();
-        return false;
-    }
+    if (ec)
+        return refuse("could not make the folder " + staging.string() + ": " + ec.message());
     begun_ = true;
     return true;
 }

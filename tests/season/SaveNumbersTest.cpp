@@ -67,12 +67,15 @@ public:
         EXPECT_TRUE(game.runJob([&g] { return WeekSimulator::simulateWeek(g); }));
         const TimeManager::FixedEpoch fixed(kEpoch);
         EXPECT_TRUE(game.runJob([&g] { return g.saveManager->saveFile(); }));
+        info = *g.gameInfo->output(g);
     }
 
     GameManager& gm() { return game.gm(); }
     fs::path folder() { return gm().fileManager->dataPath() / "SAVE_Numbers"; }
 
     HeadlessGame game;
+    // The game-info lines as saved, to put the game back after reading others into it.
+    Lines info;
 };
 
 std::unique_ptr<Week1> theLeague;
@@ -357,7 +360,6 @@ std::vector<Sample> samples()
 TEST_F(SaveNumbers, NumbersNoDynastyReachesAreRefusedOrNotKept)
 {
     GameManager& gm = week1().gm();
-    const Lines info = *gm.gameInfo->output(gm);
     int cases = 0;
     for (const Sample& sample : samples()) {
         SCOPED_TRACE(sample.kind.name);
@@ -379,7 +381,7 @@ TEST_F(SaveNumbers, NumbersNoDynastyReachesAreRefusedOrNotKept)
     }
     EXPECT_GT(cases, 1000);
     // What the game-info cases left in the live game goes back.
-    ASSERT_TRUE(gm.gameInfo->loadInfo(info));
+    ASSERT_TRUE(gm.gameInfo->loadInfo(week1().info));
 }
 
 // A number refused by its reader fails the load of the whole save at that file's step.
@@ -393,7 +395,7 @@ TEST_F(SaveNumbers, ARefusedNumberFailsTheLoadAtItsFile)
         {"/coaches.kvr", "Loading coaches..."},         {"/schedules.kvr", "Loading schedules..."},
         {"/players.kvr", "Loading players..."},         {"/gameInfo.kvr", "Loading general information..."},
         {"/bowls.kvr", "Loading bowls..."},             {"/awards.kvr", "Loading awards..."},
-        {"/recruiting.kvr", "Loading recruits..."},
+        {"/offseason.kvr", "Loading offseason information..."}, {"/recruiting.kvr", "Loading recruits..."},
     };
     HeadlessGame fresh;
     ASSERT_TRUE(fresh.ready());
@@ -408,37 +410,37 @@ TEST_F(SaveNumbers, ARefusedNumberFailsTheLoadAtItsFile)
         fs::remove_all(folder);
         fs::copy(week1().folder(), folder);
         const std::string file = "SAVE_Numbers" + std::string(step.file);
-        Lines lines = gm.fileManager->loadFile(file);
-        ASSERT_FALSE(lines.empty());
-        if (step.file == "/gameInfo.kvr") {
-            // Past the header, which the load reads before any step.
-            lines[4] = "[" + week1().gm().gameInfo->teamID + "|" + week1().gm().gameInfo->teamID + "|" + kAbsurd[0] +
-                       "|2019]";
-        } else {
-            // The first number of the file that its line's reader refuses.
-            const Sample* reader = nullptr;
-            for (const Sample& sample : all)
-                if (sample.file == step.file && !reader)
-                    reader = &sample;
-            ASSERT_NE(reader, nullptr);
-            bool found = false;
-            for (std::size_t line = 0; line < lines.size() && !found; ++line) {
-                for (const Span& span : numbersOf(lines[line], reader->kind.wholeFields)) {
-                    Lines bad = lines;
-                    bad[line].replace(span.begin, span.size, kAbsurd[0]);
-                    if (!reader->kind.read({bad[line]})) {
-                        lines = bad;
-                        found = true;
-                        break;
-                    }
+        // The first number of the file that its reader refuses: in the saved file, or in
+        // the sample of a file read as a whole (past the game-info header, which the load
+        // reads before any step).
+        const Sample* reader = nullptr;
+        for (const Sample& sample : all)
+            if (sample.file == step.file && !reader)
+                reader = &sample;
+        ASSERT_NE(reader, nullptr);
+        const bool whole = step.file == "/gameInfo.kvr" || step.file == "/offseason.kvr";
+        Lines lines = whole ? reader->lines : gm.fileManager->loadFile(file);
+        bool found = false;
+        for (std::size_t line = step.file == "/gameInfo.kvr" ? 3 : 0; line < lines.size() && !found; ++line) {
+            for (const Span& span : numbersOf(lines[line], reader->kind.wholeFields)) {
+                Lines bad = lines;
+                bad[line].replace(span.begin, span.size, kAbsurd[0]);
+                // Past its header the game-info file is the live game's to read.
+                const bool refused = step.file == "/gameInfo.kvr" ? !week1().gm().gameInfo->loadInfo(bad)
+                                                                  : !reader->kind.read(whole ? bad : Lines{bad[line]});
+                if (refused) {
+                    lines = bad;
+                    found = true;
+                    break;
                 }
             }
-            ASSERT_TRUE(found);
         }
+        ASSERT_TRUE(found);
         ASSERT_TRUE(gm.fileManager->saveFile(file, lines));
         EXPECT_FALSE(fresh.runJob([&gm] { return gm.saveManager->loadSave("Numbers"); }));
         EXPECT_EQ(gm.saveManager->status.get(), step.status);
     }
+    ASSERT_TRUE(week1().gm().gameInfo->loadInfo(week1().info));
 }
 
 } // namespace

@@ -73,6 +73,14 @@ bool starRoll(int stars, float prestige)
     return false;
 }
 
+// The hub's progress text, when there is a navigator to carry it.
+void waitStatus(GameManager& gm, std::string text)
+{
+    if (gm.screenManager) {
+        gm.screenManager->setWaitStatus(std::move(text));
+    }
+}
+
 } // namespace
 
 void RecruitingManager::cpuRecruiting()
@@ -87,10 +95,10 @@ void RecruitingManager::cpuRecruiting()
             static_cast<int>(board->commits.size()) >= TeamRecruiting::MAX_SCHOLARSHIPS) {
             continue;
         }
-        gm.screenManager->setWaitStatus("Simulating recruiting for " + team->getFullName());
+        waitStatus(gm, "Simulating recruiting for " + team->getFullName());
         cpuRecruiting(*team);
     }
-    gm.screenManager->setWaitStatus("");
+    waitStatus(gm, "");
 }
 
 void RecruitingManager::cpuRecruiting(Team& team)

@@ -239,7 +239,7 @@ std::optional<Save> GameInfo::getInfo(const std::string& name, const std::vector
     if (!readHeader(lines[1], header) || !readCalendar(lines[2], save.coachID, save.season, save.week))
         return std::nullopt;
     auto face = std::make_shared<Avatar>();
-    if (!face->load(header.avatar))
+    if (!face->load(header.avatar) || (gameManager && !face->fits(*gameManager)))
         return std::nullopt;
     // The folder is the save: a copied folder lists, loads and saves under its own name,
     // whatever name its header was written with.

@@ -207,8 +207,10 @@ std::vector<Sample> samples()
                                    [](Team& t) { return t.output(); })},
         {gm.teamManager->output().front()});
     add("/coaches.kvr",
-        {"coach", {3, 21, 22}, record<Coach>([](Coach& c, const std::string& l) { return c.load(l, true); },
-                                             [](Coach& c) { return c.output(); })},
+        // The coaches file checks the face against the portrait art after the line reads.
+        {"coach", {3, 21, 22},
+         record<Coach>([&gm](Coach& c, const std::string& l) { return c.load(l, true) && c.avatar.fits(gm); },
+                       [](Coach& c) { return c.output(); })},
         {gm.coachManager->output().front()});
     const LineKind matchup{"matchup", {}, record<Matchup>([&gm](Matchup& m, const std::string& l) { return m.load(gm, l); },
                                                           [](Matchup& m) { return m.output(); })};

@@ -362,13 +362,14 @@ std::vector<Sample> samples()
 TEST_F(SaveNumbers, NumbersNoDynastyReachesAreRefusedOrNotKept)
 {
     GameManager& gm = week1().gm();
-    int cases = 0;
     for (const Sample& sample : samples()) {
         SCOPED_TRACE(sample.kind.name);
-        // The sample as written reads back as it is.
+        // The sample as the game writes it reads.
         const std::optional<Lines> same = sample.kind.read(sample.lines);
         ASSERT_TRUE(same.has_value()) << sample.lines.front();
+        bool numbers = false;
         for (std::size_t line = 0; line < sample.lines.size(); ++line) {
+            numbers = numbers || !numbersOf(sample.lines[line], sample.kind.wholeFields).empty();
             for (const Span& span : numbersOf(sample.lines[line], sample.kind.wholeFields)) {
                 for (const char* absurd : kAbsurd) {
                     Lines lines = sample.lines;
@@ -376,12 +377,11 @@ TEST_F(SaveNumbers, NumbersNoDynastyReachesAreRefusedOrNotKept)
                     const std::optional<Lines> kept = sample.kind.read(lines);
                     EXPECT_TRUE(!kept || allOrdinary(*kept, sample.kind.wholeFields))
                         << lines[line] << "\n  kept as\n" << (kept ? kept->front() : "");
-                    ++cases;
                 }
             }
         }
+        EXPECT_TRUE(numbers) << "the sample has no number to set";
     }
-    EXPECT_GT(cases, 1000);
     // What the game-info cases left in the live game goes back.
     ASSERT_TRUE(gm.gameInfo->loadInfo(week1().info));
 }

@@ -6,6 +6,7 @@
 #include "platform/Log.h"
 
 #include "TempDataDir.h"
+#include "support/Unchangeable.h"
 
 #include <gtest/gtest.h>
 
@@ -16,11 +17,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
 
 namespace gd {
 namespace {
@@ -278,60 +274,16 @@ TEST_F(SaveFolderTest, TwoWritersSavingAtOnceNeverMixTheirFiles)
     EXPECT_EQ(entries(), (std::vector<std::string>{"SAVE_Tide"}));
 }
 
-// Makes a file or folder undeletable for the life of the object: immutable where the file
-// system and the privileges allow it (root ignores permissions), else read-only.
-class Undeletable {
-public:
-    explicit Undeletable(fs::path path, bool folder) : path_(std::move(path))
-    {
-        if (setFlag(true)) {
-            immutable_ = true;
-            done_ = true;
-        } else if (::geteuid() != 0) {
-            fs::permissions(path_, folder ? fs::perms::owner_read | fs::perms::owner_exec : fs::perms::owner_read);
-            done_ = true;
-        }
-    }
-    ~Undeletable()
-    {
-        if (immutable_)
-            setFlag(false);
-        else if (done_)
-            fs::permissions(path_, fs::perms::owner_all);
-    }
-    bool done() const { return done_; }
-
-private:
-    bool setFlag(bool on)
-    {
-        const int fd = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0)
-            return false;
-        int flags = 0;
-        bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-        ok = ok && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-        ::close(fd);
-        return ok;
-    }
-
-    fs::path path_;
-    bool immutable_ = false;
-    bool done_ = false;
-};
-
 TEST_F(SaveFolderTest, ASaveThatCouldNotCleanUpFailsBeforeTouchingAnything)
 {
     struct Case {
         const char* what;
         std::string locked; // relative to the data directory
-        bool folder;
     };
     const Case cases[] = {
-        {"a read-only save folder", "SAVE_Tide", true},
-        {"a file of the save folder that cannot be deleted", "SAVE_Tide/teams.kvr", false},
-        {"an old copy beside the folder that cannot be deleted", SaveFolderWriter::backupFolder("Tide") + "/teams.kvr",
-         false},
+        {"a read-only save folder", "SAVE_Tide"},
+        {"a file of the save folder that cannot be deleted", "SAVE_Tide/teams.kvr"},
+        {"an old copy beside the folder that cannot be deleted", SaveFolderWriter::backupFolder("Tide") + "/teams.kvr"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -342,7 +294,7 @@ TEST_F(SaveFolderTest, ASaveThatCouldNotCleanUpFailsBeforeTouchingAnything)
             dir.write(c.locked, "older teams\n");
         const std::vector<std::string> before = entries();
         {
-            Undeletable locked(dir.path() / c.locked, c.folder);
+            test::Unchangeable locked(dir.path() / c.locked);
             if (!locked.done())
                 GTEST_SKIP() << "no way to make a file undeletable here";
             SaveFolderWriter writer(files, "Tide");

@@ -21,6 +21,7 @@
 #include "season/NewDynasty.h"
 #include "season/SaveFiles.h"
 #include "season/SaveRoundTrip.h"
+#include "support/Unchangeable.h"
 
 #include <gtest/gtest.h>
 
@@ -530,6 +531,31 @@ TEST_F(SaveTest, AnUnwritableDataFolderStartsTheGameAndRefusesToSave)
     EXPECT_FALSE(readOnly.runJob([&other] { return other.saveManager->saveFile(); }));
     EXPECT_TRUE(other.gameInfo->touched);
     EXPECT_TRUE(log.contains("cannot be written; nothing was saved"));
+}
+
+TEST_F(SaveTest, AFrozenDataFolderStillListsAndLoadsItsSaves)
+{
+    ASSERT_TRUE(save());
+    const auto saved = bytesOf("Crimson Tide");
+    {
+        // A data folder that takes no new files: the game starts, lists and loads the save
+        // in it, and saving says it cannot.
+        test::Unchangeable frozen(data());
+        if (!frozen.done())
+            GTEST_SKIP() << "no way to make a folder unchangeable here";
+        pf::LogCapture log;
+        std::unique_ptr<HeadlessGame> again = loadSaveInFreshGame(gm().world().assets(), "Crimson Tide");
+        ASSERT_NE(again, nullptr);
+        GameManager& other = again->gm();
+        other.saveManager->getSaves();
+        EXPECT_EQ(other.saveManager->saves.size(), 1u);
+        other.gameInfo->updateTouched(true);
+        EXPECT_FALSE(again->runJob([&other] { return other.saveManager->saveFile(); }));
+        EXPECT_TRUE(other.gameInfo->touched);
+        EXPECT_TRUE(log.contains("cannot be written; nothing was saved"));
+    }
+    EXPECT_EQ(bytesOf("Crimson Tide"), saved);
+    EXPECT_EQ(dataEntries(), (std::vector<std::string>{"SAVE_Crimson Tide"}));
 }
 
 TEST_F(SaveTest, ASaveInProgressIsNotDeleted)

@@ -38,7 +38,10 @@ class GameInfo : public Helper, public RegistryEntry {
 public:
     // Uid of the user's coach; "" for none.
     std::string coachID;
-    // The save name; the folder is "SAVE_" + saveName.
+    // The save name: the dynasty saves into the folder "SAVE_" + saveName (its autosave
+    // "SAVE_" + saveName + "_AutoSave"). A loaded dynasty has the name of the folder it was
+    // loaded from (without "_AutoSave" for an autosave), never the name its header holds,
+    // so a copied save folder is saved back into the copy.
     std::string saveName = "DefaultSave";
     // Current season year (a new dynasty starts in 2019).
     int season = 0;
@@ -122,14 +125,18 @@ public:
     // coach or his team is missing or a header text holds a comma (the header would not
     // read back): the save must then fail.
     std::optional<std::vector<std::string>> output(GameManager& gameManager);
-    // Reads a whole file into the live game: version, save name, coach, calendar, then the
-    // user's team resolved (updateInfo), its depth charts, the displaced games, the settings
-    // and the help screens. False at the first line that does not read or when the coach
-    // or his team is missing; what was read before stays.
+    // Reads a whole file into the live game: version, save name (the header's, which
+    // updateSave replaces with the folder's), coach, calendar, then the user's team resolved
+    // (updateInfo), its depth charts, the displaced games, the settings and the help
+    // screens; a file of six lines has no help screens (its empty last line was cut off).
+    // False at the first line that does not read, a number out of its range (a week
+    // outside -5 to 17, say) or when the coach or his team is missing; what was read
+    // before stays.
     bool loadInfo(const std::vector<std::string>& lines);
     // The save-list summary in the lines of the folder "SAVE_" + `name` (an autosave's name
-    // ends in "_AutoSave"), with the folder's size. nullopt for fewer than five lines, a
-    // header that does not read or a face that does not load.
+    // ends in "_AutoSave"), with the folder's size; its saveName is the folder's (see
+    // Save::saveName). nullopt for fewer than five lines, a header that does not read, a
+    // number out of its range or a face that does not load.
     std::optional<Save> getInfo(const std::string& name, const std::vector<std::string>& lines) const;
 
 protected:

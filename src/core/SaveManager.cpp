@@ -68,7 +68,17 @@ std::optional<Save> SaveManager::getInfo(const std::string& saveName) const
     const std::string file = std::string(savePrefix) + saveName + "/gameInfo.kvr";
     if (!files.exists(file))
         return std::nullopt;
-    return readInfo(saveName, files.loadFile(file));
+    const std::vector<std::string> lines = files.loadFile(file);
+    if (!linesOfSaveLength(lines)) {
+        pf::log("Saves: " + file + " holds a line longer than any the game writes");
+        return std::nullopt;
+    }
+    return readInfo(saveName, lines);
+}
+
+bool SaveManager::linesOfSaveLength(const std::vector<std::string>& lines, std::size_t maxBytes)
+{
+    return std::all_of(lines.begin(), lines.end(), [maxBytes](const std::string& line) { return line.size() <= maxBytes; });
 }
 
 void SaveManager::getSaves()
@@ -94,9 +104,18 @@ void SaveManager::sortSaves()
 
 bool SaveManager::deleteSave(const std::string& saveName)
 {
-    if (!singleFolderName(saveName) ||
-        !gameManager->fileManager->deleteDirectory(std::string(savePrefix) + saveName))
+    if (!singleFolderName(saveName))
         return false;
+    // Not in the middle of another program's save of it; the wait is short, as the player
+    // waits on it.
+    SaveFolderLock lock(*gameManager->fileManager, saveName);
+    if (lock.lockExclusive(deleteLockWait) == SaveFolderLock::Result::Busy) {
+        pf::log("Saves: another program is saving " + std::string(savePrefix) + saveName + "; it was not deleted");
+        return false;
+    }
+    if (!gameManager->fileManager->deleteDirectory(std::string(savePrefix) + saveName))
+        return false;
+    lock.unlock();
     // Only the suffix marks an autosave: "_AutoSave" inside the save name stays.
     const bool autoSaveEntry = saveName.ends_with(autoSaveSuffix);
     const std::string name = autoSaveEntry ? saveName.substr(0, saveName.size() - autoSaveSuffix.size()) : saveName;

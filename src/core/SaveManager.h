@@ -11,9 +11,11 @@
 #include "core/GameManager.h"
 #include "core/Helper.h"
 #include "core/SaveName.h"
+#include "core/SaveRanges.h"
 #include "platform/TextCell.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -34,7 +36,9 @@ public:
         int losses = 0;
     };
 
-    // The save name of the header; an autosave carries its main save's name.
+    // The save name of the folder the summary was read from: the folder is
+    // "SAVE_" + folderName(). An autosave carries its main save's name. The name the header
+    // was written with is not used: a copied folder lists (and saves) under its own name.
     std::string saveName;
     // The folder's size text, e.g. "1.84 MB".
     std::string saveSize;
@@ -61,8 +65,8 @@ public:
     // The coach's career record.
     CareerRecord record;
 
-    // The name of its folder after "SAVE_" (and the row id of the save screens): saveName,
-    // with "_AutoSave" appended for an autosave.
+    // The name of the folder it was read from, after "SAVE_" (and the row id of the load
+    // and save screens): saveName, with "_AutoSave" appended for an autosave.
     std::string folderName() const;
 
     // Refreshes the summary from the live game: saveName, version, season and coachID from
@@ -109,8 +113,9 @@ public:
     // save folder is only read, never changed.
     virtual bool loadSave(const std::string& filename);
 
-    // The summary of "SAVE_" + `saveName`, or nullopt when its game-info file is missing or
-    // its header does not read. Also tells the save screens whether a name is taken.
+    // The summary of "SAVE_" + `saveName`, or nullopt when its game-info file is missing,
+    // holds a line longer than any the game writes, or its header does not read. Also tells
+    // the save screens whether a name is taken.
     std::optional<Save> getInfo(const std::string& saveName) const;
     // Rebuilds `saves` from every readable save folder, newest first; folders without a
     // readable header are skipped.
@@ -119,9 +124,13 @@ public:
     void sortSaves();
     // Deletes the folder "SAVE_" + `saveName` and its list entry: for a name ending in
     // "_AutoSave", the autosave entry of the name without that suffix, else the main entry.
-    // False when the folder is missing or could not be deleted (list untouched), or when no
-    // entry matched (the folder is gone all the same).
+    // False when the folder is missing, could not be deleted or another program kept saving
+    // it for deleteLockWait (list untouched), or when no entry matched (the folder is gone
+    // all the same).
     bool deleteSave(const std::string& saveName);
+
+    // How long deleteSave waits for another program's save of the same folder.
+    static constexpr std::chrono::milliseconds deleteLockWait{1000};
 
 protected:
     // Finishes what an interrupted save left in the data directory (recoverSaveFolders).
@@ -131,6 +140,11 @@ protected:
     virtual std::optional<Save> readInfo(const std::string& saveName, const std::vector<std::string>& lines) const;
     // Whether `name` names one folder directly in the data directory (no path separator).
     static bool singleFolderName(std::string_view name);
+    // Whether no line is longer than `maxBytes`, which no line of its file the game writes
+    // reaches (saveRange::maxLineBytes, or maxListLineBytes for the files of whole-league
+    // lists): a longer one fails the read instead of being kept.
+    static bool linesOfSaveLength(const std::vector<std::string>& lines,
+                                  std::size_t maxBytes = saveRange::maxLineBytes);
 };
 
 } // namespace gd

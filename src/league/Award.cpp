@@ -2,6 +2,7 @@
 
 #include "core/GameInfo.h"
 #include "core/Numbers.h"
+#include "core/SaveRanges.h"
 #include "core/Split.h"
 #include "league/Player.h"
 
@@ -75,7 +76,8 @@ bool Award::load(std::string_view line)
     default:
         break;
     }
-    if (!ok) {
+    // Yearly awards carry no week (-1); weekly ones the week whose games earned them.
+    if (!ok || !saveRange::season.has(readSeason) || !saveRange::week.has(readWeek)) {
         return false;
     }
     type = kind;

@@ -5,6 +5,7 @@
 #include "core/Grade.h"
 #include "core/Numbers.h"
 #include "core/Rand.h"
+#include "core/SaveRanges.h"
 #include "core/StringParser.h"
 #include "league/NameManager.h"
 #include "league/Team.h"
@@ -220,6 +221,29 @@ std::string Coach::output2(GameManager& gameManager) const
            "," + formatInt(contract) + "," + avatar.output();
 }
 
+namespace {
+
+// The numbers of a save line: prestige, job security and the prestige at signing; the
+// records, titles and appearances counted over a career; the streak; year, age and the
+// seasons left on the contract.
+bool savedNumbersInRange(const std::vector<StringParser::Val>& v)
+{
+    for (const std::size_t k : {3, 21, 22}) {
+        if (!saveRange::prestige.has(v[k].f)) {
+            return false;
+        }
+    }
+    for (const std::size_t k : {4, 5, 9, 10, 11, 12, 13, 14, 15, 16, 17}) {
+        if (!saveRange::count.has(v[k].i)) {
+            return false;
+        }
+    }
+    return saveRange::signedCount.has(v[18].i) && saveRange::years.has(v[6].i) && saveRange::years.has(v[19].i) &&
+           saveRange::years.has(v[20].i);
+}
+
+} // namespace
+
 bool Coach::load(std::string_view line, bool saveFile)
 {
     std::vector<StringParser::Val> v;
@@ -228,7 +252,7 @@ bool Coach::load(std::string_view line, bool saveFile)
             return false;
         }
         Avatar face = avatar;
-        if (!face.load(*v[8].a)) {
+        if (!face.load(*v[8].a) || !savedNumbersInRange(v)) {
             return false;
         }
         uid = std::move(v[0].s);
@@ -262,6 +286,10 @@ bool Coach::load(std::string_view line, bool saveFile)
         if (!StringParser::readLine(line, kDefaultPatternWithFace, v) || !face.load(*v[7].a)) {
             return false;
         }
+    }
+    if (!saveRange::rating.has(v[2].i) || !saveRange::years.has(v[4].i) || !saveRange::years.has(v[5].i) ||
+        !saveRange::years.has(v[6].i)) {
+        return false;
     }
     firstName = std::move(v[0].s);
     lastName = std::move(v[1].s);

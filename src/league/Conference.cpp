@@ -4,7 +4,9 @@
 #include "core/FileManager.h"
 #include "core/Grade.h"
 #include "core/Numbers.h"
+#include "core/SaveRanges.h"
 #include "core/StringParser.h"
+#include "league/Matchup.h"
 #include "platform/Log.h"
 
 #include <utility>
@@ -81,6 +83,12 @@ bool Conference::load(std::string_view line)
 {
     std::vector<StringParser::Val> values;
     if (!StringParser::readLine(line, "%s,%s,%g,%s,%d,%d,%d", values)) {
+        return false;
+    }
+    // A member plays at most one conference game in each week of the regular season (the
+    // scheduler refuses shapes that do not fit, and counts its rounds from this number).
+    if (!saveRange::rating.has(values[2].i) || values[4].i < 0 ||
+        values[4].i > MatchupManager::REGULAR_SEASON_WEEKS) {
         return false;
     }
     std::vector<std::string> names;

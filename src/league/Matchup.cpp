@@ -2,6 +2,7 @@
 
 #include "core/Numbers.h"
 #include "core/Rand.h"
+#include "core/SaveRanges.h"
 #include "core/StringParser.h"
 #include "league/Conference.h"
 #include "league/Team.h"
@@ -110,6 +111,20 @@ bool Matchup::load(GameManager& gm, std::string_view line)
     if (kind < static_cast<int>(MatchupType::Division) ||
         kind > static_cast<int>(MatchupType::NationalChampionship)) {
         return false;
+    }
+    if (!saveRange::season.has(values[2].i) || !saveRange::week.has(values[3].i)) {
+        return false;
+    }
+    if (!scheduled) {
+        // The quarters are added up into the score here, and scores into season points later.
+        for (std::size_t k = 6; k < 17; ++k) {
+            if (!saveRange::quarterPoints.has(values[k].i)) {
+                return false;
+            }
+        }
+        if (!saveRange::rank.has(values[17].i) || !saveRange::rank.has(values[18].i)) {
+            return false;
+        }
     }
     uid = values[0].s;
     type = static_cast<MatchupType>(kind);

@@ -8,6 +8,7 @@
 #include "league/Team.h"
 
 #include "core/Numbers.h"
+#include "core/SaveRanges.h"
 #include "core/StringParser.h"
 
 #include <string>
@@ -110,7 +111,7 @@ bool Player::load(GameManager& gm, std::string_view line, bool saveFile)
     read.state = v[k++].s;
     const int positionValue = v[k++].i;
     read.teamID = v[k++].s;
-    read.progression = v[k++].i; // taken as written: only setProgression clamps it
+    read.progression = v[k++].i;
     for (skills::Field field : skills::fileOrder)
         read.*field = v[k++].i;
     read.number = v[k++].i;
@@ -132,10 +133,13 @@ bool Player::load(GameManager& gm, std::string_view line, bool saveFile)
         !inRange(read.redshirt, 0, kLastRedshirt) ||
         !inRange(read.injuryType, -1, InjuryManager::INJURY_COUNT - 1))
         return false;
+    // The skills are weighed into the overall below, so they are checked first.
+    if (!read.checkStats() || !saveRange::rating.has(read.progression) || !inRange(read.number, 0, 99) ||
+        !inRange(read.streak, -1, 1) || !saveRange::rating.has(read.injury) ||
+        !saveRange::count.has(read.injuryLength) || !saveRange::flag.has(read.playThroughInjury))
+        return false;
     read.position = static_cast<Position>(positionValue);
     read.getOverall();
-    if (!read.checkStats())
-        return false;
 
     // Awards and this game's confidence are not in the file: keep what the player holds.
     read.awards = std::move(awards);

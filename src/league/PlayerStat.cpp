@@ -1,6 +1,7 @@
 #include "league/PlayerStat.h"
 
 #include "core/Numbers.h"
+#include "core/SaveRanges.h"
 #include "core/StringParser.h"
 #include "core/Trim.h"
 #include "platform/Log.h"
@@ -489,6 +490,11 @@ bool loadValues(F& stat, std::string_view text, const Layout<F, N>& layout)
         return false;
     }
     for (std::size_t k = 0; k < N; ++k) {
+        if (!saveRange::statistic.has(values[k].i)) {
+            return false;
+        }
+    }
+    for (std::size_t k = 0; k < N; ++k) {
         stat.*(layout.values[k].member) = values[k].i;
     }
     return true;
@@ -635,8 +641,14 @@ void DefenseStat::total(std::span<const DefenseStat* const> stats)
 bool DefenseStat::load(std::string_view text)
 {
     std::vector<StringParser::Val>& v = scratch();
-    if (!StringParser::readLine(text, '.', "%i.%i.%f.%i.%i.%i.%i.%i.%i.%i", v) || v.size() != 10) {
+    if (!StringParser::readLine(text, '.', "%i.%i.%f.%i.%i.%i.%i.%i.%i.%i", v) || v.size() != 10 ||
+        !saveRange::statisticFloat.has(v[2].f)) {
         return false;
+    }
+    for (const std::size_t k : {0, 1, 3, 4, 5, 6, 7, 8, 9}) {
+        if (!saveRange::statistic.has(v[k].i)) {
+            return false;
+        }
     }
     tackle = v[0].i;
     tfl = v[1].i;

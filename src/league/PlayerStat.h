@@ -284,8 +284,8 @@ public:
     void total(std::span<const PlayerStat* const> stats);
 
     // Reads a stats-file line: false (nothing changed) unless it has exactly 12 comma
-    // fields. A family field that does not parse leaves that family absent; a scope
-    // letter other than G, S or C leaves `type` as it was.
+    // fields. A family field that does not parse, or holds a value no game reaches, leaves
+    // that family absent; a scope letter other than G, S or C leaves `type` as it was.
     bool load(std::string_view line);
     // The stats-file line: uid, scope letter, then the ten families ("" when absent).
     std::string output() const;

@@ -5,6 +5,7 @@
 #include "core/FileManager.h"
 #include "core/Numbers.h"
 #include "core/Rand.h"
+#include "core/SaveRanges.h"
 #include "core/StringParser.h"
 #include "league/Conference.h"
 #include "league/Player.h"
@@ -78,7 +79,11 @@ bool readSaveLine(Team& team, std::string_view line)
     team.nationalRank = values[13].i;
     team.eloRank = values[14].i;
     team.confRank = values[15].i;
-    if (!team.teamStats.load(team.uid, values[16].s)) {
+    const bool inRange = saveRange::rating.has(team.stadiumGrade) && saveRange::prestige.has(team.programPrestige) &&
+                         saveRange::rating.has(team.academics) && saveRange::rank.has(team.lastNationalRank) &&
+                         saveRange::rank.has(team.nationalRank) && saveRange::signedCount.has(team.eloRank) &&
+                         saveRange::rank.has(team.confRank);
+    if (!inRange || !team.teamStats.load(team.uid, values[16].s)) {
         return false;
     }
     if (older) {
@@ -111,6 +116,11 @@ bool readDefaultLine(Team& team, std::string_view line)
     team.initialOffenseOverall = values[11].i;
     team.initialDefenseOverall = values[12].i;
     team.initialSTOverall = values[13].i;
+    for (const int value : {values[6].i, values[7].i, values[8].i, values[11].i, values[12].i, values[13].i}) {
+        if (!saveRange::rating.has(value)) {
+            return false;
+        }
+    }
     return true;
 }
 

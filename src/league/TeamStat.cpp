@@ -1,6 +1,7 @@
 #include "league/TeamStat.h"
 
 #include "core/Numbers.h"
+#include "core/SaveRanges.h"
 #include "core/StringParser.h"
 #include "league/PlayerStat.h"
 
@@ -85,6 +86,16 @@ bool TeamStat::load(std::string_view /*teamID*/, std::string_view text)
     if (!StringParser::readLine(text.substr(1, text.size() - 2), '.',
                                 "%i.%i.%i.%i.%i.%i.%i.%i.%i", values)) {
         return false;
+    }
+    // Games are counted; yards, the turnover margin and the streak (which runs on across
+    // seasons) may fall below zero. A week's game adds to each.
+    if (!saveRange::count.has(values[0].i)) {
+        return false;
+    }
+    for (std::size_t k = 1; k < values.size(); ++k) {
+        if (!saveRange::signedCount.has(values[k].i)) {
+            return false;
+        }
     }
     int* const targets[] = {&games,      &offYrd,     &offPassYrd, &offRushYrd, &defYrd,
                             &defPassYrd, &defRushYrd, &turnDiff,   &streak};

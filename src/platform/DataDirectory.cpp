@@ -59,10 +59,10 @@ std::filesystem::path dataDirectory()
             (ec ? ": " + ec.message() : std::string(": a file of that name is in the way")));
         return {};
     }
-    if (::access(dir.c_str(), W_OK | X_OK) != 0) {
-        log("data directory: cannot write to " + dir.string());
-        return {};
-    }
+    // A folder that cannot be written is still read: the saves in it load, and every
+    // write (a save, a preference) fails with its own message.
+    if (::access(dir.c_str(), W_OK | X_OK) != 0)
+        log("data directory: cannot write to " + dir.string() + "; nothing can be saved there");
     return dir;
 }
 

@@ -11,7 +11,8 @@
 namespace pf {
 
 // The data folder, created (with missing parents) if needed; an empty path, with a
-// log line naming the folder, when it cannot be created or is not writable.
+// log line naming the folder, when it cannot be created. A folder that exists but cannot
+// be written is given all the same (its saves can be read), with a log line saying so.
 std::filesystem::path dataDirectory();
 // Where the data folder is by the rules above, without creating it; empty when
 // neither an override, the environment nor HOME names one.

@@ -4,6 +4,7 @@
 #include "recruiting/Recruit.h"
 
 #include "core/Numbers.h"
+#include "core/SaveRanges.h"
 #include "core/Split.h"
 #include "core/StringParser.h"
 #include "platform/Log.h"
@@ -112,7 +113,8 @@ std::string RecruitPoints::output() const
 bool RecruitPoints::load(std::string_view item)
 {
     thread_local std::vector<StringParser::Val> values;
-    if (!StringParser::readLine(item, '.', "%s.%i.%s", values) || values[0].s.empty()) {
+    if (!StringParser::readLine(item, '.', "%s.%i.%s", values) || values[0].s.empty() ||
+        !saveRange::count.has(values[1].i)) {
         return false;
     }
     TopicSet topics;
@@ -259,7 +261,8 @@ bool Recruit::load(std::string_view line)
     read.committed = values[5].s;
     read.commitWeek = values[10].i;
     // The commitment and its week go together; stars index the star tables.
-    if (!inRange(read.stars, 1, 5) || read.committed.empty() != (read.commitWeek == -1)) {
+    if (!inRange(read.stars, 1, 5) || read.committed.empty() != (read.commitWeek == -1) ||
+        !saveRange::week.has(read.commitWeek)) {
         return false;
     }
     read.interests.clear();

@@ -1,6 +1,7 @@
 #include "recruiting/RecruitingCallLog.h"
 
 #include "core/Numbers.h"
+#include "core/SaveRanges.h"
 #include "core/Split.h"
 #include "core/StringParser.h"
 
@@ -32,7 +33,8 @@ std::string RecruitingCallLog::output() const
 bool RecruitingCallLog::load(std::string_view line)
 {
     thread_local std::vector<StringParser::Val> values;
-    if (!StringParser::readLine(line, '.', "%s.%i.%i.%s", values) || values[0].s.empty()) {
+    if (!StringParser::readLine(line, '.', "%s.%i.%i.%s", values) || values[0].s.empty() ||
+        !saveRange::week.has(values[1].i) || !saveRange::count.has(values[2].i)) {
         return false;
     }
     std::vector<CallAllocation> calls;
@@ -41,7 +43,8 @@ bool RecruitingCallLog::load(std::string_view line)
             continue;
         }
         thread_local std::vector<StringParser::Val> parts;
-        if (!StringParser::readLine(item, '_', "%i_%i", parts) || parts[0].i < 0 || parts[0].i > 6) {
+        if (!StringParser::readLine(item, '_', "%i_%i", parts) || parts[0].i < 0 || parts[0].i > 6 ||
+            !saveRange::count.has(parts[1].i)) {
             return false;
         }
         calls.emplace_back(parts[0].i, parts[1].i);

@@ -4,6 +4,7 @@
 #include "recruiting/TeamRecruiting.h"
 
 #include "core/Numbers.h"
+#include "core/SaveRanges.h"
 #include "core/Split.h"
 #include "core/StringParser.h"
 #include "platform/Log.h"
@@ -108,7 +109,8 @@ std::string TeamRecruiting::output() const
 bool TeamRecruiting::load(std::string_view line)
 {
     thread_local std::vector<StringParser::Val> values;
-    if (!StringParser::readLine(line, "%s,%i,%ls,%ls,%ls,%s", values)) {
+    // Minutes left this week may run below zero.
+    if (!StringParser::readLine(line, "%s,%i,%ls,%ls,%ls,%s", values) || !saveRange::signedCount.has(values[1].i)) {
         return false;
     }
     TeamRecruiting read;

@@ -6,6 +6,7 @@
 #include "core/Grade.h"
 #include "core/Numbers.h"
 #include "core/Rand.h"
+#include "core/SaveRanges.h"
 #include "core/StringParser.h"
 #include "league/Coach.h"
 #include "league/Matchup.h"
@@ -25,7 +26,8 @@ bool Bowl::load(std::string_view line, bool saveGame, int lineRank)
 {
     std::vector<StringParser::Val> v;
     if (saveGame) {
-        if (!StringParser::readLine(line, "%s,%s,%g,%i,%s", v))
+        if (!StringParser::readLine(line, "%s,%s,%g,%i,%s", v) || !saveRange::rating.has(v[2].i) ||
+            !saveRange::rank.has(v[3].i))
             return false;
         uid = v[0].s;
         name = v[1].s;
@@ -34,7 +36,7 @@ bool Bowl::load(std::string_view line, bool saveGame, int lineRank)
         matchupID = v[4].s;
         return true;
     }
-    if (!StringParser::readLine(line, "%s,%g", v))
+    if (!StringParser::readLine(line, "%s,%g", v) || !saveRange::rating.has(v[1].i))
         return false;
     name = v[0].s;
     prestige = v[1].i;

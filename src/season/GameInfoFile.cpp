@@ -6,6 +6,8 @@
 #include "core/GameInfo.h"
 #include "core/GameManager.h"
 #include "core/Numbers.h"
+#include "core/SaveName.h"
+#include "core/SaveRanges.h"
 #include "core/SaveManager.h"
 #include "core/SettingsManager.h"
 #include "core/StringParser.h"
@@ -40,10 +42,35 @@ struct Header {
     std::string avatar; // the token's inner text
 };
 
+// Line 0, the save-format number.
+bool readVersion(std::string_view line, int& version)
+{
+    std::vector<StringParser::Val> v;
+    if (!StringParser::readLine(line, "%i", v) || !saveRange::version.has(v[0].i))
+        return false;
+    version = v[0].i;
+    return true;
+}
+
+// Line 2 after the coach uid: the calendar.
+bool readCalendar(std::string_view line, std::string& coachID, int& season, int& week)
+{
+    std::vector<StringParser::Val> v;
+    if (!StringParser::readLine(line, kCalendarPattern, v) || !saveRange::season.has(v[1].i) ||
+        !saveRange::week.has(v[2].i))
+        return false;
+    coachID = v[0].s;
+    season = v[1].i;
+    week = v[2].i;
+    return true;
+}
+
 bool readHeader(std::string_view line, Header& header)
 {
     std::vector<StringParser::Val> v;
-    if (!StringParser::readLine(line, kHeaderPattern, v) || !parseInt64(v[1].s, header.timestamp))
+    if (!StringParser::readLine(line, kHeaderPattern, v) || !parseInt64(v[1].s, header.timestamp) ||
+        header.timestamp < 0 || header.timestamp > saveRange::latestTimestamp || !saveRange::count.has(v[5].i) ||
+        !saveRange::count.has(v[6].i))
         return false;
     header.saveName = v[0].s;
     header.firstName = v[2].s;
@@ -124,7 +151,8 @@ bool GameInfo::loadOriginalMatchups(const std::vector<std::string>& items)
     std::vector<StringParser::Val> v;
     for (std::string item : items) {
         std::replace(item.begin(), item.end(), '|', ',');
-        if (!StringParser::readLine(item, "%s,%s,%i,%i", v))
+        if (!StringParser::readLine(item, "%s,%s,%i,%i", v) || !saveRange::week.has(v[2].i) ||
+            !saveRange::season.has(v[3].i))
             return false;
         originalMatchups.push_back(
             std::make_shared<Matchup>(v[0].s, v[1].s, Matchup::MatchupType::OutOfConference, v[2].i, v[3].i));
@@ -172,50 +200,50 @@ std::optional<std::vector<std::string>> GameInfo::output(GameManager& gm)
 
 bool GameInfo::loadInfo(const std::vector<std::string>& lines)
 {
-    if (lines.size() < 7)
+    // The last line is empty for a game without help screens seen; a file whose final
+    // line end was lost reads as if it were there.
+    if (lines.size() < 6)
         return false;
-    std::vector<StringParser::Val> v;
-    if (!StringParser::readLine(lines[0], "%i", v))
+    if (!readVersion(lines[0], version))
         return false;
-    version = v[0].i;
 
+    // The header's save name is only shown: the save is the folder it was read from
+    // (updateSave with the folder's summary).
     Header header;
-    if (!readHeader(lines[1], header) || !StringParser::readLine(lines[2], kCalendarPattern, v))
+    if (!readHeader(lines[1], header) || !readCalendar(lines[2], coachID, season, week))
         return false;
     saveName = header.saveName;
-    coachID = v[0].s;
-    season = v[1].i;
-    week = v[2].i;
 
     if (!updateInfo())
         return false;
     if (!team()->loadDepthChart(lines[3]))
         return false;
+    std::vector<StringParser::Val> v;
     if (!StringParser::readLine(lines[4], "%ls", v) || !loadOriginalMatchups(*v[0].ls))
         return false;
     if (!gameManager->settingsManager->load(lines[5]))
         return false;
-    return loadHelpScreens(lines[6]);
+    return loadHelpScreens(lines.size() > 6 ? lines[6] : std::string_view());
 }
 
 std::optional<Save> GameInfo::getInfo(const std::string& name, const std::vector<std::string>& lines) const
 {
     if (lines.size() < 5)
         return std::nullopt;
-    std::vector<StringParser::Val> v;
-    if (!StringParser::readLine(lines[0], "%i", v))
-        return std::nullopt;
     Save save;
-    save.version = v[0].i;
+    if (!readVersion(lines[0], save.version))
+        return std::nullopt;
     save.autoSave = name.ends_with(autoSaveSuffix);
 
     Header header;
-    if (!readHeader(lines[1], header) || !StringParser::readLine(lines[2], kCalendarPattern, v))
+    if (!readHeader(lines[1], header) || !readCalendar(lines[2], save.coachID, save.season, save.week))
         return std::nullopt;
     auto face = std::make_shared<Avatar>();
     if (!face->load(header.avatar) || (gameManager && !face->fits(*gameManager)))
         return std::nullopt;
-    save.saveName = std::move(header.saveName);
+    // The folder is the save: a copied folder lists, loads and saves under its own name,
+    // whatever name its header was written with.
+    save.saveName = save.autoSave ? name.substr(0, name.size() - autoSaveSuffix.size()) : name;
     save.timestamp = header.timestamp;
     save.firstName = std::move(header.firstName);
     save.lastName = std::move(header.lastName);
@@ -225,9 +253,6 @@ std::optional<Save> GameInfo::getInfo(const std::string& name, const std::vector
     save.primaryColor = std::move(header.primaryColor);
     save.secondaryColor = std::move(header.secondaryColor);
     save.avatar = std::move(face);
-    save.coachID = v[0].s;
-    save.season = v[1].i;
-    save.week = v[2].i;
     save.saveSize = FileSize::ToSize(gameManager->fileManager->getSaveSize(name), FileSize::SizeUnits::MB);
     return save;
 }

@@ -1,6 +1,7 @@
 #include "season/OffseasonManager.h"
 
 #include "core/Numbers.h"
+#include "core/SaveRanges.h"
 #include "core/Split.h"
 #include "league/Coach.h"
 #include "league/Player.h"
@@ -48,7 +49,7 @@ bool readStats(std::string_view text, std::vector<StatProgression>& stats)
         int change = 0;
         if (cut == std::string_view::npos || !parseInt(pair.substr(0, cut), category) ||
             !parseInt(pair.substr(cut + 1), change) || category < kLowestCategory ||
-            category > kHighestCategory) {
+            category > kHighestCategory || !saveRange::ratingChange.has(change)) {
             return false;
         }
         stats.emplace_back(category, change);
@@ -237,7 +238,8 @@ bool OffseasonManager::loadOffseason(const std::vector<std::string>& lines)
         const std::vector<std::string_view> fields = split(cell, '.');
         JobOffer offer;
         // An offer of no seasons could never give the user's coach a contract.
-        if (fields.size() < kJobOfferFields || !parseInt(fields[1], offer.length) || offer.length < 1) {
+        if (fields.size() < kJobOfferFields || !parseInt(fields[1], offer.length) || offer.length < 1 ||
+            !saveRange::years.has(offer.length)) {
             return false;
         }
         offer.team = std::string(fields[0]);

@@ -170,6 +170,15 @@ bool LeagueSaveManager::loadSave(const std::string& filename)
     GameManager& gm = *gameManager;
     clear();
     const std::string folder = std::string(savePrefix) + filename;
+    if (!singleFolderName(filename))
+        return false;
+    // The files are read while no other program saves this folder, so they all come from
+    // one save. In a data directory nobody can write, nobody saves either.
+    SaveFolderLock lock(*gm.fileManager, filename);
+    if (lock.lockShared(SaveFolderLock::defaultWait) == SaveFolderLock::Result::Busy) {
+        pf::log("Saves: another program is saving " + folder + " and did not finish in time");
+        return false;
+    }
     const std::optional<Save> save = getInfo(filename);
     if (!save) {
         pf::log("Saves: " + folder + " has no readable header");
@@ -186,7 +195,14 @@ bool LeagueSaveManager::loadSave(const std::string& filename)
             return false;
         }
         lines[file] = files.loadFile(path);
+        // The offseason lists and the recruiting boards name a whole league or class on a line.
+        const bool lists = file == Offseason || file == Recruiting;
+        if (!linesOfSaveLength(lines[file], lists ? saveRange::maxListLineBytes : saveRange::maxLineBytes)) {
+            pf::log("Saves: " + path + " holds a line longer than any the game writes");
+            return false;
+        }
     }
+    lock.unlock();
 
     const auto step = [&](const char* text, auto&& run) {
         status.set(text);

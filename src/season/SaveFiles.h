@@ -30,9 +30,11 @@ public:
     using SaveManager::saveFile;
     bool saveFile(const std::string& filename) override;
     // Clears the league, then reads the save: its header must read and all twelve files must
-    // be there before any is parsed; `status` names each step before it runs and keeps the
-    // step that failed. Every manager's follow-up runs between the loaders (fillInTeams,
-    // fillInCoaches, updateTeams, standings, team statistics).
+    // be there, with no line longer than any the game writes, before any is parsed; they
+    // are read while no other program saves that folder (waiting for one that does).
+    // `status` names each step before it runs and keeps the step that failed. Every
+    // manager's follow-up runs between the loaders (fillInTeams, fillInCoaches,
+    // updateTeams, standings, team statistics). The dynasty takes the folder's name.
     bool loadSave(const std::string& filename) override;
 
 protected:

@@ -3,14 +3,19 @@
 
 #include "core/FileManager.h"
 #include "core/SaveFolder.h"
+#include "platform/Log.h"
 
 #include "TempDataDir.h"
+#include "support/Unchangeable.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace gd {
@@ -179,6 +184,133 @@ TEST_F(SaveFolderTest, ANewSaveFirstRestoresAnOrphanedBackup)
     }
     EXPECT_EQ(entries(), (std::vector<std::string>{"SAVE_Tide"}));
     EXPECT_EQ(dir.read("SAVE_Tide/teams.kvr"), "backup");
+}
+
+TEST_F(SaveFolderTest, ASecondWriterWaitsForTheFirstOrGivesUpWithoutTouchingIt)
+{
+    dir.write("SAVE_Tide/teams.kvr", "old teams\n");
+    SaveFolderWriter first(files, "Tide");
+    ASSERT_TRUE(first.begin());
+    ASSERT_TRUE(first.write("/teams.kvr", {"first"}));
+    {
+        // Another program (here another writer object) cannot begin while the first holds
+        // the folder: it gives up after its wait, leaving the first one's files alone.
+        SaveFolderWriter second(files, "Tide", std::chrono::milliseconds(30));
+        pf::LogCapture log;
+        EXPECT_FALSE(second.begin());
+        EXPECT_TRUE(log.contains("another program is saving"));
+        EXPECT_FALSE(second.commit());
+    }
+    EXPECT_EQ(dir.read(SaveFolderWriter::stagingFolder("Tide") + "/teams.kvr"), "first\n");
+    // Nor may a start-up clear the save in progress away.
+    recoverSaveFolders(files);
+    EXPECT_EQ(dir.read(SaveFolderWriter::stagingFolder("Tide") + "/teams.kvr"), "first\n");
+    ASSERT_TRUE(first.commit());
+    EXPECT_EQ(dir.read("SAVE_Tide/teams.kvr"), "first\n");
+
+    // Once it is done the next writer goes ahead; no lock file stays behind.
+    SaveFolderWriter third(files, "Tide", std::chrono::milliseconds(30));
+    ASSERT_TRUE(third.begin());
+    ASSERT_TRUE(third.write("/teams.kvr", {"third"}));
+    ASSERT_TRUE(third.commit());
+    EXPECT_EQ(dir.read("SAVE_Tide/teams.kvr"), "third\n");
+    EXPECT_EQ(entries(), (std::vector<std::string>{"SAVE_Tide"}));
+}
+
+TEST_F(SaveFolderTest, TwoWritersSavingAtOnceNeverMixTheirFiles)
+{
+    constexpr int kSaves = 50;
+    const std::array<std::string, 3> names = {"/teams.kvr", "/players.kvr", "/gameInfo.kvr"};
+    const auto saveAll = [&](const std::string& tag) {
+        SaveFolderWriter writer(files, "Tide");
+        if (!writer.begin())
+            return false;
+        for (const std::string& name : names)
+            if (!writer.write(name, {tag}))
+                return false;
+        return writer.commit();
+    };
+    ASSERT_TRUE(saveAll("before"));
+
+    // Whatever is read under the readers' lock is one whole save.
+    std::atomic<bool> writing{true};
+    std::atomic<int> mixed{0};
+    std::atomic<int> reads{0};
+    std::thread reader([&] {
+        while (writing) {
+            SaveFolderLock lock(files, "Tide");
+            if (lock.lockShared(SaveFolderLock::defaultWait) != SaveFolderLock::Result::Locked)
+                continue;
+            const std::string first = dir.read("SAVE_Tide" + names[0]);
+            for (const std::string& name : names)
+                mixed += dir.read("SAVE_Tide" + name) != first || first.empty();
+            ++reads;
+            lock.unlock();
+            // A second game starting meanwhile settles only what nobody is writing.
+            recoverSaveFolders(files);
+        }
+    });
+    std::atomic<int> failed{0};
+    std::vector<std::thread> writers;
+    for (const char* who : {"a", "b"}) {
+        writers.emplace_back([&, who] {
+            for (int i = 0; i < kSaves; ++i)
+                failed += !saveAll(std::string(who) + std::to_string(i));
+        });
+    }
+    for (std::thread& writer : writers)
+        writer.join();
+    writing = false;
+    reader.join();
+
+    EXPECT_EQ(failed, 0);
+    EXPECT_EQ(mixed, 0);
+    EXPECT_GT(reads, 0);
+    const std::string last = dir.read("SAVE_Tide" + names[0]);
+    EXPECT_TRUE(last == "a" + std::to_string(kSaves - 1) + "\n" || last == "b" + std::to_string(kSaves - 1) + "\n")
+        << last;
+    for (const std::string& name : names)
+        EXPECT_EQ(dir.read("SAVE_Tide" + name), last);
+    EXPECT_EQ(entries(), (std::vector<std::string>{"SAVE_Tide"}));
+}
+
+TEST_F(SaveFolderTest, ASaveThatCouldNotCleanUpFailsBeforeTouchingAnything)
+{
+    struct Case {
+        const char* what;
+        std::string locked; // relative to the data directory
+    };
+    const Case cases[] = {
+        {"a read-only save folder", "SAVE_Tide"},
+        {"a file of the save folder that cannot be deleted", "SAVE_Tide/teams.kvr"},
+        {"an old copy beside the folder that cannot be deleted", SaveFolderWriter::backupFolder("Tide") + "/teams.kvr"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& entry : fs::directory_iterator(dir.path()))
+            fs::remove_all(entry.path());
+        dir.write("SAVE_Tide/teams.kvr", "old teams\n");
+        if (c.locked.starts_with("."))
+            dir.write(c.locked, "older teams\n");
+        const std::vector<std::string> before = entries();
+        {
+            test::Unchangeable locked(dir.path() / c.locked);
+            if (!locked.done())
+                GTEST_SKIP() << "no way to make a file undeletable here";
+            SaveFolderWriter writer(files, "Tide");
+            pf::LogCapture log;
+            EXPECT_FALSE(writer.begin());
+            EXPECT_TRUE(log.contains("nothing was saved"));
+            EXPECT_EQ(entries(), before);
+            EXPECT_EQ(dir.read("SAVE_Tide/teams.kvr"), "old teams\n");
+        }
+        // Once it can be changed again, the save goes through and leaves nothing behind.
+        SaveFolderWriter writer(files, "Tide");
+        ASSERT_TRUE(writer.begin());
+        ASSERT_TRUE(writer.write("/teams.kvr", {"new teams"}));
+        ASSERT_TRUE(writer.commit());
+        EXPECT_EQ(entries(), (std::vector<std::string>{"SAVE_Tide"}));
+    }
 }
 
 } // namespace

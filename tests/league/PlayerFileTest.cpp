@@ -154,6 +154,14 @@ TEST_F(PlayerFile, BadValuesFailTheLineAndLeaveThePlayerAsHeWas)
         {"injury type 38", 30, "38"},
         {"injury type -2", 30, "-2"},
         {"jersey number not a number", 24, "7a"},
+        // Weighed into the overall or added up later, so beyond what a game reaches fails.
+        {"potential 101", 7, "101"},
+        {"skill 2147483647", 12, "2147483647"},
+        {"jersey number 100", 24, "100"},
+        {"form streak 2", 28, "2"},
+        {"durability 101", 29, "101"},
+        {"injury weeks -1", 31, "-1"},
+        {"play-through 2", 32, "2"},
     };
     for (const auto& c : cases) {
         std::vector<std::string> parts = fields(kSaveLine);
@@ -178,7 +186,7 @@ TEST_F(PlayerFile, EdgeValuesInRangeLoad)
         {"a returner", 5, "12"},       {"a quarterback", 5, "0"},   {"a senior", 25, "3"},
         {"redshirt used", 26, "1"},    {"the last injury", 30, "37"}, {"healthy", 30, "-1"},
         {"skill 0", 8, "0"},           {"skill 100", 8, "100"},
-        {"potential 150 is not checked", 7, "150"},
+        {"potential 100", 7, "100"}, {"jersey number 99", 24, "99"}, {"a cold streak", 28, "-1"},
     };
     for (const auto& c : cases) {
         std::vector<std::string> parts = fields(kSaveLine);

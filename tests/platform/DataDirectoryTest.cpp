@@ -113,14 +113,14 @@ TEST(DataDirectory, AFolderThatCannotBeCreatedIsNamedAndGivesNothing)
     }
 }
 
-TEST(DataDirectory, AFolderThatCannotBeWrittenIsNamedAndGivesNothing)
+TEST(DataDirectory, AFolderThatCannotBeWrittenIsNamedAndStillRead)
 {
     // /proc/self is a folder nobody may add files to, root included.
     WithoutOverride clear;
     overrideDataDirectory("/proc/self");
     LogCapture capture;
-    EXPECT_TRUE(dataDirectory().empty());
-    EXPECT_TRUE(capture.contains("data directory: cannot write to /proc/self"));
+    EXPECT_EQ(dataDirectory(), fs::path("/proc/self"));
+    EXPECT_TRUE(capture.contains("data directory: cannot write to /proc/self; nothing can be saved there"));
 }
 
 } // namespace

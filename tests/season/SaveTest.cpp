@@ -6,6 +6,7 @@
 #include "core/GameManager.h"
 #include "core/SaveFolder.h"
 #include "core/SaveManager.h"
+#include "core/SaveRanges.h"
 #include "core/SettingsManager.h"
 #include "core/TimeManager.h"
 #include "league/Avatar.h"
@@ -14,11 +15,13 @@
 #include "league/Matchup.h"
 #include "league/Player.h"
 #include "league/Team.h"
+#include "platform/DataDirectory.h"
 #include "platform/Log.h"
 #include "season/HeadlessGame.h"
 #include "season/NewDynasty.h"
 #include "season/SaveFiles.h"
 #include "season/SaveRoundTrip.h"
+#include "support/Unchangeable.h"
 
 #include <gtest/gtest.h>
 
@@ -272,8 +275,8 @@ TEST_F(SaveTest, TheListSkipsFoldersWhoseHeaderDoesNotRead)
     for (const Save& save : saves().saves)
         listed.push_back(save.folderName());
     std::sort(listed.begin(), listed.end());
-    // "Five Lines" carries the save name of the header it was copied from.
-    EXPECT_EQ(listed, (std::vector<std::string>{"Crimson Tide", "Crimson Tide"}));
+    // "Five Lines" lists under its folder's name, not the one of the header it was copied from.
+    EXPECT_EQ(listed, (std::vector<std::string>{"Crimson Tide", "Five Lines"}));
     EXPECT_FALSE(saves().getInfo("Short").has_value());
     EXPECT_TRUE(saves().getInfo("Five Lines").has_value());
     EXPECT_FALSE(saves().getInfo("Bad Face").has_value());
@@ -461,6 +464,112 @@ TEST_F(SaveTest, AnInterruptedSaveIsSettledWhenTheGameStarts)
     EXPECT_EQ(bytesOf("Crimson Tide"), saved);
 }
 
+TEST_F(SaveTest, ACopiedFolderIsLoadedAndSavedAsItsOwnSave)
+{
+    ASSERT_TRUE(save());
+    ASSERT_TRUE(autoSave());
+    // The player copies both folders; the copies' headers still name "Crimson Tide".
+    fs::copy(folder("Crimson Tide"), folder("Crimson Tide backup"));
+    fs::copy(folder("Crimson Tide_AutoSave"), folder("Crimson Tide backup_AutoSave"));
+    const auto original = bytesOf("Crimson Tide");
+    const auto originalAutoSave = bytesOf("Crimson Tide_AutoSave");
+
+    saves().getSaves();
+    std::vector<std::string> listed;
+    for (const Save& entry : saves().saves)
+        listed.push_back(entry.saveName + (entry.autoSave ? " (AutoSave)" : ""));
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(listed, (std::vector<std::string>{"Crimson Tide", "Crimson Tide (AutoSave)", "Crimson Tide backup",
+                                                "Crimson Tide backup (AutoSave)"}));
+
+    for (const std::string copy : {"Crimson Tide backup", "Crimson Tide backup_AutoSave"}) {
+        SCOPED_TRACE(copy);
+        ASSERT_TRUE(load(copy));
+        EXPECT_EQ(info().saveName, "Crimson Tide backup");
+        info().updateWeek(3);
+        ASSERT_TRUE(save());
+        ASSERT_TRUE(autoSave());
+        EXPECT_EQ(bytesOf("Crimson Tide"), original);
+        EXPECT_EQ(bytesOf("Crimson Tide_AutoSave"), originalAutoSave);
+        EXPECT_EQ(saves().getInfo("Crimson Tide backup")->week, 3);
+        EXPECT_EQ(linesOf("Crimson Tide backup", "/gameInfo.kvr")[1].substr(0, 20), "Crimson Tide backup,");
+    }
+}
+
+TEST_F(SaveTest, ALineLongerThanAnyTheGameWritesFailsTheRead)
+{
+    ASSERT_TRUE(save());
+    const std::string longName(saveRange::maxLineBytes, 'x');
+    // In a record file: a first name of 64 KiB is not kept.
+    Lines players = linesOf("Crimson Tide", "/players.kvr");
+    Lines longer = players;
+    longer[0].insert(longer[0].find(',') + 1, longName);
+    writeLines("Crimson Tide", "/players.kvr", longer);
+    EXPECT_FALSE(load("Crimson Tide"));
+    // In the header: the save does not list.
+    writeLines("Crimson Tide", "/players.kvr", players);
+    Lines header = linesOf("Crimson Tide", "/gameInfo.kvr");
+    header[1].insert(header[1].find(',', header[1].find(',') + 1) + 1, longName);
+    writeLines("Crimson Tide", "/gameInfo.kvr", header);
+    EXPECT_FALSE(saves().getInfo("Crimson Tide").has_value());
+    EXPECT_FALSE(load("Crimson Tide"));
+}
+
+TEST_F(SaveTest, AnUnwritableDataFolderStartsTheGameAndRefusesToSave)
+{
+    // /proc/self takes no new files, root's included.
+    pf::overrideDataDirectory("/proc/self");
+    pf::LogCapture log;
+    HeadlessGame readOnly;
+    ASSERT_TRUE(readOnly.ready());
+    ASSERT_TRUE(readOnly.loadDefaultLeague());
+    GameManager& other = readOnly.gm();
+    ASSERT_TRUE(createDefaultDynasty(other, "Crimson Tide"));
+    other.saveManager->getSaves();
+    EXPECT_TRUE(other.saveManager->saves.empty());
+    other.gameInfo->updateTouched(true);
+    EXPECT_FALSE(readOnly.runJob([&other] { return other.saveManager->saveFile(); }));
+    EXPECT_TRUE(other.gameInfo->touched);
+    EXPECT_TRUE(log.contains("cannot be written; nothing was saved"));
+}
+
+TEST_F(SaveTest, AFrozenDataFolderStillListsAndLoadsItsSaves)
+{
+    ASSERT_TRUE(save());
+    const auto saved = bytesOf("Crimson Tide");
+    {
+        // A data folder that takes no new files: the game starts, lists and loads the save
+        // in it, and saving says it cannot.
+        test::Unchangeable frozen(data());
+        if (!frozen.done())
+            GTEST_SKIP() << "no way to make a folder unchangeable here";
+        pf::LogCapture log;
+        std::unique_ptr<HeadlessGame> again = loadSaveInFreshGame(gm().world().assets(), "Crimson Tide");
+        ASSERT_NE(again, nullptr);
+        GameManager& other = again->gm();
+        other.saveManager->getSaves();
+        EXPECT_EQ(other.saveManager->saves.size(), 1u);
+        other.gameInfo->updateTouched(true);
+        EXPECT_FALSE(again->runJob([&other] { return other.saveManager->saveFile(); }));
+        EXPECT_TRUE(other.gameInfo->touched);
+        EXPECT_TRUE(log.contains("cannot be written; nothing was saved"));
+    }
+    EXPECT_EQ(bytesOf("Crimson Tide"), saved);
+    EXPECT_EQ(dataEntries(), (std::vector<std::string>{"SAVE_Crimson Tide"}));
+}
+
+TEST_F(SaveTest, ASaveInProgressIsNotDeleted)
+{
+    ASSERT_TRUE(save());
+    saves().getSaves();
+    // Another program is in the middle of saving it.
+    SaveFolderWriter other(*gm().fileManager, "Crimson Tide");
+    ASSERT_TRUE(other.begin());
+    EXPECT_FALSE(saves().deleteSave("Crimson Tide"));
+    EXPECT_TRUE(fs::is_directory(folder("Crimson Tide")));
+    EXPECT_EQ(saves().saves.size(), 1u);
+}
+
 TEST_F(SaveTest, NamesThatCannotBeStoredAreRefused)
 {
     for (const std::string name : {"", "SAVE_Tide", "Tide_AutoSave", "Tide/Roll", "../Tide", "Tide, Roll", " Tide",
@@ -551,7 +660,11 @@ TEST_F(SaveTest, GameInfoLinesThatDoNotReadFailTheLoad)
         lines[c.line] = c.text;
         EXPECT_FALSE(info().loadInfo(lines));
     }
-    EXPECT_FALSE(info().loadInfo(Lines(good.begin(), good.begin() + 6)));
+    EXPECT_FALSE(info().loadInfo(Lines(good.begin(), good.begin() + 5)));
+    // A file whose empty last line was cut off reads as if it were there.
+    info().updateHelpScreen("Roster2");
+    EXPECT_TRUE(info().loadInfo(Lines(good.begin(), good.begin() + 6)));
+    EXPECT_TRUE(info().helpScreens.empty());
     // Line 6 skips an empty piece between two commas.
     Lines screens = good;
     screens[6] = "Roster2,,Gameplan";

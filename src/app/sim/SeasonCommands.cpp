@@ -8,6 +8,7 @@
 #include "core/SaveManager.h"
 #include "core/SaveName.h"
 #include "core/SettingsManager.h"
+#include "core/TimeManager.h"
 #include "league/Matchup.h"
 #include "league/Player.h"
 #include "league/RosterRequirements.h"
@@ -31,6 +32,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -185,6 +187,11 @@ bool step(DynastyRun& run)
 bool saveDynasty(DynastyRun& run, std::string_view when)
 {
     GameManager& gm = run.gm();
+    // A round-trip run stamps its saves with the round trip's fixed time, so that two runs
+    // of one seed leave the same bytes.
+    std::optional<TimeManager::FixedEpoch> fixedTime;
+    if (run.roundTrip)
+        fixedTime.emplace(roundTripEpoch);
     if (!run.game->runJob([&gm] { return gm.saveManager->saveFile(); })) {
         run.problems.push_back(where(gm, when) + "the save failed");
         return false;

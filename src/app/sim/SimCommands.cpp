@@ -63,6 +63,12 @@ constexpr std::array commands{
                saveCrashCommand, crashOptions},
     SimCommand{"save-loop", "", "save a new dynasty over and over until killed (the child of save-crash)", 0,
                saveLoopCommand},
+    SimCommand{"save-race", "",
+               "two processes save their own dynasties N times each under one name while the save is loaded "
+               "again and again",
+               0, saveRaceCommand, crashOptions},
+    SimCommand{"race-saver", "", "save a new dynasty N times once told to (a child of save-race)", 0,
+               raceSaverCommand, crashOptions},
 };
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "core/Rand.h"
 
+#include <array>
 #include <chrono>
+#include <cstring>
 #include <cmath>
 #include <string_view>
 
@@ -35,7 +37,11 @@ std::uint64_t rotl(std::uint64_t x, int k)
 // and floating-point conversions keep seeded runs identical on every standard library.
 class Generator {
 public:
-    Generator()
+    // A fixed start, so that a draw made before the clock seeding below (another static
+    // initialiser) is still a valid generator state; the clock replaces it at start-up.
+    constexpr Generator() : s_{0x9E3779B97F4A7C15ull, 0xBF58476D1CE4E5B9ull, 0x94D049BB133111EBull, 1ull} {}
+
+    void seedFromClock()
     {
         const auto wall = std::chrono::system_clock::now().time_since_epoch().count();
         const auto mono = std::chrono::steady_clock::now().time_since_epoch().count();
@@ -86,11 +92,50 @@ private:
     std::uint64_t s_[4];
 };
 
+// A plain object rather than a function-local static: every draw of a game goes through
+// it, and the guard of a local static cost a tenth of the draw.
+constinit Generator instance;
+
+struct ClockSeed {
+    ClockSeed() { instance.seedFromClock(); }
+} const clockSeed;
+
 Generator& generator()
 {
-    static Generator instance;
     return instance;
 }
+
+// x^1.35 for the rating contest. The contest raises the same few hundred ratings again and
+// again (a skill with form, boost, advantage and injury applied, or a fixed target), so
+// the results are kept by the bits of the float: a hit gives the very float powf gave.
+class ContestPowers {
+public:
+    // x > 0 (NaN excluded).
+    float operator()(float x)
+    {
+        std::uint32_t bits;
+        std::memcpy(&bits, &x, sizeof bits);
+        Entry& entry = entries_[(bits * 0x9E3779B1u) >> (32 - kBits)];
+        if (entry.bits != bits) {
+            entry.bits = bits;
+            entry.power = std::pow(x, kContestExponent);
+        }
+        return entry.power;
+    }
+
+private:
+    static constexpr int kBits = 12;
+    // Only ratings above 0 are raised, so the bits 0 (+0.0) mark an empty entry.
+    struct Entry {
+        std::uint32_t bits = 0;
+        float power = 0.0f;
+    };
+    std::array<Entry, std::size_t{1} << kBits> entries_{};
+};
+
+// One table per thread: Rand is used by one thread at a time, but the table must not be
+// what two threads share when a test draws from several in turn.
+thread_local ContestPowers contestPower;
 
 // float -> int truncating toward zero, saturating instead of overflowing; NaN gives 0.
 int truncateToInt(float value)
@@ -149,8 +194,8 @@ std::string Rand::getID(int length)
 bool Rand::headToHead(float a, float b)
 {
     // A negative rating would make pow() NaN; such ratings count as no rating at all.
-    const float aa = a > 0.0f ? std::pow(a, kContestExponent) : 0.0f;
-    const float bb = b > 0.0f ? std::pow(b, kContestExponent) : 0.0f;
+    const float aa = a > 0.0f ? contestPower(a) : 0.0f;
+    const float bb = b > 0.0f ? contestPower(b) : 0.0f;
     const int total = truncateToInt(aa + bb);
     const int roll = rand(0, total);
     return aa >= static_cast<float>(roll);

@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "core/Helper.h"
 #include "league/PlaybookTypes.h"
+#include "league/Player.h"
 #include "league/Record.h"
 #include "league/TeamStat.h"
 
@@ -205,7 +206,10 @@ public:
 
     // Eligible to play: not redshirting this season, and healthy or playing through his
     // injury.
-    static bool isEligible(const Player& player);
+    static bool isEligible(const Player& player)
+    {
+        return player.redshirt != 2 && (player.injuryLength <= 0 || player.playThroughInjury == 1);
+    }
     // The off-limits set of the players on the field (nullptr entries are skipped).
     static OffLimits getOffLimits(std::span<Player* const> players);
     // Eligible to play and not in `offLimits`.
@@ -232,6 +236,8 @@ public:
     // Rand::randInt(0, 100) against that sub rate (so "QB" draws though it is never true by
     // default); any other code is false without a draw.
     bool getSub(std::string_view position) const;
+    // The draw behind getSub, for a rate already looked up (the game's personnel path).
+    static bool subRoll(int rate);
     // Recruiting's playing-time grade (100, 95, 85, 75, 65 or 45) for a prospect rated
     // `overall` at chart `position`: fewer returning players within 4 of him grade higher.
     int playingTime(GameManager& gm, std::string_view position, int overall) const;

@@ -466,11 +466,6 @@ int Team::getDepthChartPosition(const Player& player, std::span<const std::strin
 
 // ---- [pickers] -----------------------------------------------------------------------------
 
-bool Team::isEligible(const Player& player)
-{
-    return player.redshirt != 2 && (player.injuryLength <= 0 || player.playThroughInjury == 1);
-}
-
 Team::OffLimits Team::getOffLimits(std::span<Player* const> players)
 {
     OffLimits offLimits;
@@ -576,7 +571,12 @@ bool Team::getSub(std::string_view position) const
     } else {
         return false; // kickers, returners and special teams never rotate: no draw
     }
-    return Rand::randInt(0, 100) < *rate;
+    return subRoll(*rate);
+}
+
+bool Team::subRoll(int rate)
+{
+    return Rand::randInt(0, 100) < rate;
 }
 
 // ---- [grades] ------------------------------------------------------------------------------

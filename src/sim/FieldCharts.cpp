@@ -17,21 +17,26 @@ static_assert(Team::depthChartPositions.size() == FieldCharts::ChartCount);
 static_assert(Team::depthChartPositions[FieldCharts::QB] == "QB" && Team::depthChartPositions[FieldCharts::K] == "K" &&
               Team::depthChartPositions[FieldCharts::Hands] == "Hands");
 
-bool holds(std::span<Player* const> players, const Player* player)
-{
-    return std::find(players.begin(), players.end(), player) != players.end();
-}
-
 } // namespace
 
 void FieldCharts::build(GameManager& gm, const Team& team)
 {
-    const auto resolve = [&gm](const std::vector<std::string>& uids, std::vector<Player*>& into) {
+    slots_.clear();
+    const auto slotOf = [this](Player* player) {
+        // Charts hold a few players each and mostly those of the roster: a walk is cheap.
+        const auto found = std::find(slots_.begin(), slots_.end(), player);
+        if (found != slots_.end()) {
+            return static_cast<std::uint32_t>(found - slots_.begin());
+        }
+        slots_.push_back(player);
+        return static_cast<std::uint32_t>(slots_.size() - 1);
+    };
+    const auto resolve = [&gm, &slotOf](const std::vector<std::string>& uids, std::vector<Entry>& into) {
         into.clear();
         into.reserve(uids.size());
         for (const std::string& uid : uids) {
             if (Player* player = gm.playerManager ? gm.playerManager->getPlayer(uid) : nullptr) {
-                into.push_back(player);
+                into.push_back({player, slotOf(player)});
             }
         }
     };
@@ -43,65 +48,95 @@ void FieldCharts::build(GameManager& gm, const Team& team)
         } else {
             charts_[i].clear();
         }
+        rosterOveralls_[i].clear();
+    }
+    marks_.assign(slots_.size(), 0);
+    play_ = 1;
+}
+
+void FieldCharts::newPlay()
+{
+    if (++play_ == 0) {
+        std::fill(marks_.begin(), marks_.end(), 0);
+        play_ = 1;
     }
 }
 
-void FieldCharts::pick(Chart chart, int number, int offset, std::span<Player* const> inPlay,
-                       std::vector<Player*>& out, std::size_t callStart) const
+void FieldCharts::onField(std::span<Player* const> players)
+{
+    for (Player* player : players) {
+        const auto found = std::find(slots_.begin(), slots_.end(), player);
+        if (found != slots_.end()) {
+            marks_[static_cast<std::size_t>(found - slots_.begin())] = play_;
+        }
+    }
+}
+
+void FieldCharts::pick(Chart chart, int number, int offset, std::vector<Player*>& out)
 {
     if (number <= 0) {
         return;
     }
-    const auto offLimits = [&](const Player* player) {
-        return holds(inPlay, player) ||
-               std::find(out.begin() + static_cast<std::ptrdiff_t>(callStart), out.end(), player) != out.end();
-    };
     int taken = 0;
-    const std::vector<Player*>& players = charts_[static_cast<std::size_t>(chart)];
-    for (std::size_t i = static_cast<std::size_t>(std::max(offset, 0)); i < players.size() && taken < number; ++i) {
-        Player* player = players[i];
-        if (Team::isEligible(*player) && !offLimits(player)) {
-            out.push_back(player);
+    const std::vector<Entry>& entries = charts_[static_cast<std::size_t>(chart)];
+    for (std::size_t i = static_cast<std::size_t>(std::max(offset, 0)); i < entries.size() && taken < number; ++i) {
+        const Entry& entry = entries[i];
+        if (Team::isEligible(*entry.player) && free(entry)) {
+            take(entry);
+            out.push_back(entry.player);
             ++taken;
         }
     }
     for (; taken < number; ++taken) {
-        const std::span<Player* const> picked(out.data() + callStart, out.size() - callStart);
-        Player* player = bestOfRoster(chart, inPlay, picked);
-        if (!player) {
+        const Entry* best = bestOfRoster(chart);
+        if (!best) {
             return;
         }
-        out.push_back(player);
+        take(*best);
+        out.push_back(best->player);
     }
 }
 
-Player* FieldCharts::pickOne(Chart chart, int offset, std::span<Player* const> inPlay) const
+Player* FieldCharts::pickOne(Chart chart, int offset)
 {
-    const std::vector<Player*>& players = charts_[static_cast<std::size_t>(chart)];
-    for (std::size_t i = static_cast<std::size_t>(std::max(offset, 0)); i < players.size(); ++i) {
-        Player* player = players[i];
-        if (Team::isEligible(*player) && !holds(inPlay, player)) {
-            return player;
+    const std::vector<Entry>& entries = charts_[static_cast<std::size_t>(chart)];
+    for (std::size_t i = static_cast<std::size_t>(std::max(offset, 0)); i < entries.size(); ++i) {
+        const Entry& entry = entries[i];
+        if (Team::isEligible(*entry.player) && free(entry)) {
+            take(entry);
+            return entry.player;
         }
     }
-    return bestOfRoster(chart, inPlay, {});
+    const Entry* best = bestOfRoster(chart);
+    if (!best) {
+        return nullptr;
+    }
+    take(*best);
+    return best->player;
 }
 
-Player* FieldCharts::bestOfRoster(Chart chart, std::span<Player* const> inPlay, std::span<Player* const> picked) const
+const FieldCharts::Entry* FieldCharts::bestOfRoster(Chart chart)
 {
     // The chart is spent: the best eligible player of the whole roster at this code, the
     // earlier on the roster on equal ratings.
-    const std::string_view code = Team::depthChartPositions[static_cast<std::size_t>(chart)];
-    Player* best = nullptr;
+    std::vector<int>& overalls = rosterOveralls_[static_cast<std::size_t>(chart)];
+    if (overalls.empty() && !roster_.empty()) {
+        const std::string_view code = Team::depthChartPositions[static_cast<std::size_t>(chart)];
+        overalls.reserve(roster_.size());
+        for (const Entry& entry : roster_) {
+            overalls.push_back(entry.player->getOverall(code));
+        }
+    }
+    const Entry* best = nullptr;
     int bestOverall = INT_MIN;
-    for (Player* player : roster_) {
-        if (!Team::isEligible(*player) || holds(inPlay, player) || holds(picked, player)) {
+    for (std::size_t i = 0; i < roster_.size(); ++i) {
+        const Entry& entry = roster_[i];
+        if (!Team::isEligible(*entry.player) || !free(entry)) {
             continue;
         }
-        const int overall = player->getOverall(code);
-        if (overall > bestOverall) {
-            best = player;
-            bestOverall = overall;
+        if (overalls[i] > bestOverall) {
+            best = &entry;
+            bestOverall = overalls[i];
         }
     }
     return best;

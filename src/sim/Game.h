@@ -160,6 +160,7 @@ public:
     int aggressive(int offense) const;
     // The side's depth charts, resolved to players at kick-off.
     const FieldCharts& fieldCharts(int offense) const { return charts_[static_cast<std::size_t>(sideOf(offense))]; }
+    FieldCharts& fieldCharts(int offense) { return charts_[static_cast<std::size_t>(sideOf(offense))]; }
 
     // The result for Matchup::updateScore.
     Matchup::FinalScore finalScore() const;

@@ -212,42 +212,11 @@ PlayerStat& Game::getPlayer(const std::string& playerID)
     return made;
 }
 
-PlayerStat& Game::getPlayer(const Player& player)
+PlayerStat& Game::newSheet(const Player& player)
 {
-    if (PlayerStat* sheet = findSheet(player)) {
-        return *sheet;
-    }
     PlayerStat& sheet = getPlayer(player.uid);
     indexSheet(player, &sheet);
     return sheet;
-}
-
-namespace {
-
-std::size_t slotOf(const Player* player, std::size_t mask)
-{
-    // Fibonacci hashing of the address; the low bits are alignment.
-    const auto bits = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(player));
-    return static_cast<std::size_t>(((bits >> 4) * 0x9E3779B97F4A7C15ull) >> 32) & mask;
-}
-
-} // namespace
-
-PlayerStat* Game::findSheet(const Player& player) const
-{
-    if (sheetIndex_.empty()) {
-        return nullptr;
-    }
-    const std::size_t mask = sheetIndex_.size() - 1;
-    for (std::size_t i = slotOf(&player, mask);; i = (i + 1) & mask) {
-        const Slot& slot = sheetIndex_[i];
-        if (slot.player == &player) {
-            return slot.sheet;
-        }
-        if (!slot.player) {
-            return nullptr;
-        }
-    }
 }
 
 void Game::indexSheet(const Player& player, PlayerStat* sheet)
@@ -299,30 +268,6 @@ float Game::getAdvantage(int offense, float val) const
     return (sideOf(offense) == 0 ? awayAdvantage : homeAdvantage) * val;
 }
 
-float Game::getSkill(int offense, const Player& player, float skill) const
-{
-    const int side = sideOf(offense);
-    float value = skill;
-    if (player.streak == -1) {
-        value -= 3.0f;
-    } else if (player.streak == 1) {
-        value += 3.0f;
-    }
-    if (const Team* team = side == 0 ? awayTeam : homeTeam) {
-        const int position = static_cast<int>(player.position);
-        if (team->offBoost >= 0 && team->offBoost <= 4 && team->offBoost == position) {
-            value += 3.0f;
-        } else if (team->defBoost >= 0 && team->defBoost <= 3 && 5 + team->defBoost == position) {
-            value += 3.0f;
-        }
-    }
-    value *= side == 0 ? awayAdvantage : homeAdvantage;
-    if (const InjuryManager::Injury* present = currentInjury(player)) {
-        value *= present->skillPenalty;
-    }
-    return value;
-}
-
 const OffensivePlaybook& Game::offensivePlaybook(int offense) const
 {
     const Team* team = getTeam(offense);
@@ -355,17 +300,9 @@ int Game::aggressive(int offense) const
 
 // ---- [injuries] ----------------------------------------------------------------------------
 
-const InjuryManager::Injury* Game::currentInjury(const Player& player) const
+void Game::recordInjury(Player& player, const InjuryManager::Injury& injury)
 {
-    if (player.injuryType < 0 || !injuries_ || static_cast<std::size_t>(player.injuryType) >= injuries_->size()) {
-        return nullptr;
-    }
-    return &(*injuries_)[static_cast<std::size_t>(player.injuryType)];
-}
-
-void Game::addInjury(Player& player, const InjuryManager::Injury* injury)
-{
-    if (!injury || !ready()) {
+    if (!ready()) {
         return;
     }
     std::vector<Player*>* list = nullptr;
@@ -389,11 +326,11 @@ void Game::addInjury(Player& player, const InjuryManager::Injury* injury)
     const InjuryManager::Injury* present = currentInjury(player);
     if (!present) {
         ++*injured;
-        player.addInjury(injury->id, manager->getInjuryLength(*injury, player.injury));
+        player.addInjury(injury.id, manager->getInjuryLength(injury, player.injury));
     } else {
         // Hurt again while playing through: the old injury stays and lasts longer.
         const int grade = static_cast<int>(present->injuryPenalty * static_cast<float>(player.injury));
-        const int length = std::max(manager->getInjuryLength(*injury, grade), player.injuryLength + 1);
+        const int length = std::max(manager->getInjuryLength(injury, grade), player.injuryLength + 1);
         player.addInjury(player.injuryType, length);
     }
     list->push_back(&player);

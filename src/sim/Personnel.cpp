@@ -63,10 +63,10 @@ void SimGetPlayers::getPlayers(Game& game, PlayType playType)
     updateOffense(game, playType);
     updateDefense(game, playType);
     for (const Player* player : offense.all) {
-        game.credit(*player, StatFamily::General, StatKey::Snap, 1.0f);
+        game.creditSnap(*player);
     }
     for (const Player* player : defense.all) {
-        game.credit(*player, StatFamily::General, StatKey::Snap, 1.0f);
+        game.creditSnap(*player);
     }
 }
 

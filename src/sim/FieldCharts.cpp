@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <string_view>
+#include <utility>
 
 namespace gd {
 
@@ -22,36 +24,79 @@ static_assert(Team::depthChartPositions[FieldCharts::QB] == "QB" && Team::depthC
 void FieldCharts::build(GameManager& gm, const Team& team)
 {
     slots_.clear();
-    const auto slotOf = [this](Player* player) {
-        // Charts hold a few players each and mostly those of the roster: a walk is cheap.
-        const auto found = std::find(slots_.begin(), slots_.end(), player);
-        if (found != slots_.end()) {
-            return static_cast<std::uint32_t>(found - slots_.begin());
+    roster_.clear();
+    roster_.reserve(team.roster.size());
+    // The roster by uid, sorted, so that the charts (which name roster players) find their
+    // players without a look-up in the league's registry.
+    std::vector<std::pair<std::string_view, std::uint32_t>> byUid;
+    byUid.reserve(team.roster.size());
+    for (const std::string& uid : team.roster) {
+        if (Player* player = gm.playerManager ? gm.playerManager->getPlayer(uid) : nullptr) {
+            const auto slot = static_cast<std::uint32_t>(slots_.size());
+            slots_.push_back(player);
+            roster_.push_back({player, slot});
+            byUid.emplace_back(uid, slot);
         }
-        slots_.push_back(player);
-        return static_cast<std::uint32_t>(slots_.size() - 1);
+    }
+    std::sort(byUid.begin(), byUid.end());
+    // A uid listed twice is one player on the field: every entry takes the first one's slot.
+    for (std::size_t k = 1; k < byUid.size(); ++k) {
+        if (byUid[k].first == byUid[k - 1].first) {
+            const std::uint32_t first = byUid[k - 1].second;
+            for (Entry& entry : roster_) {
+                if (entry.slot == byUid[k].second) {
+                    entry.slot = first;
+                }
+            }
+            byUid[k].second = first;
+        }
+    }
+    const auto rosterSlot = [&byUid](const std::string& uid) -> const std::uint32_t* {
+        const auto on = std::lower_bound(byUid.begin(), byUid.end(), std::string_view(uid),
+                                         [](const auto& item, std::string_view key) { return item.first < key; });
+        return on != byUid.end() && on->first == uid ? &on->second : nullptr;
     };
-    const auto resolve = [&gm, &slotOf](const std::vector<std::string>& uids, std::vector<Entry>& into) {
+    // Someone on a chart but not on the roster is looked up, with a slot of his own.
+    std::vector<std::pair<std::string_view, std::uint32_t>> others;
+    for (std::size_t i = 0; i < charts_.size(); ++i) {
+        std::vector<Entry>& into = charts_[i];
         into.clear();
-        into.reserve(uids.size());
-        for (const std::string& uid : uids) {
-            if (Player* player = gm.playerManager ? gm.playerManager->getPlayer(uid) : nullptr) {
-                into.push_back({player, slotOf(player)});
+        rosterOveralls_[i].clear();
+        const auto found = team.depthChart.find(std::string(Team::depthChartPositions[i]));
+        if (found == team.depthChart.end()) {
+            continue;
+        }
+        into.reserve(found->second.size());
+        for (const std::string& uid : found->second) {
+            if (const std::uint32_t* slot = rosterSlot(uid)) {
+                into.push_back({slots_[*slot], *slot});
+                continue;
+            }
+            const auto other =
+                std::find_if(others.begin(), others.end(), [&uid](const auto& item) { return item.first == uid; });
+            if (other != others.end()) {
+                into.push_back({slots_[other->second], other->second});
+            } else if (Player* player = gm.playerManager ? gm.playerManager->getPlayer(uid) : nullptr) {
+                const auto slot = static_cast<std::uint32_t>(slots_.size());
+                slots_.push_back(player);
+                others.emplace_back(uid, slot);
+                into.push_back({player, slot});
             }
         }
-    };
-    resolve(team.roster, roster_);
-    for (std::size_t i = 0; i < charts_.size(); ++i) {
-        const auto found = team.depthChart.find(std::string(Team::depthChartPositions[i]));
-        if (found != team.depthChart.end()) {
-            resolve(found->second, charts_[i]);
-        } else {
-            charts_[i].clear();
-        }
-        rosterOveralls_[i].clear();
     }
     marks_.assign(slots_.size(), 0);
     play_ = 1;
+}
+
+int FieldCharts::injuredOnRoster() const
+{
+    int injured = 0;
+    for (const Entry& entry : roster_) {
+        if (entry.player->injuryLength > 0) {
+            ++injured;
+        }
+    }
+    return injured;
 }
 
 void FieldCharts::newPlay()

@@ -30,6 +30,9 @@ public:
     // on the field.
     void build(GameManager& gm, const Team& team);
 
+    // Roster players with an injury (weeks left), each uid of the roster counted.
+    int injuredOnRoster() const;
+
     // A new play: nobody of this team is on the field.
     void newPlay();
     // Puts these players on the field without picking them (those the team does not know

@@ -25,18 +25,6 @@ namespace gd {
 
 namespace {
 
-int injuredOnRoster(const GameManager& gm, const Team& team)
-{
-    int injured = 0;
-    for (const std::string& uid : team.roster) {
-        const Player* player = gm.playerManager ? gm.playerManager->getPlayer(uid) : nullptr;
-        if (player && player->injuryLength > 0) {
-            ++injured;
-        }
-    }
-    return injured;
-}
-
 // The built-in playbooks stand in when a team's key is not in the manager (no manager in a
 // bare registry); the keys themselves are always in range.
 const OffensivePlaybook& builtInOffense(PlaybookTypes::Offensive key)
@@ -95,8 +83,8 @@ Game::Game(GameManager& gm, const std::string& matchupID) : gameManager(gm)
     const std::size_t players = awayTeam->roster.size() + homeTeam->roster.size();
     sheetIndex_.assign(std::bit_ceil(std::max<std::size_t>(2 * players + 16, 64)), Slot{});
     playerStats.reserve(players);
-    totalHomeInjuries = injuredOnRoster(gm, *homeTeam);
-    totalAwayInjuries = injuredOnRoster(gm, *awayTeam);
+    totalHomeInjuries = charts_[1].injuredOnRoster();
+    totalAwayInjuries = charts_[0].injuredOnRoster();
     reset();
 }
 

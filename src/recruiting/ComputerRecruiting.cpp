@@ -63,12 +63,14 @@ public:
     explicit StarRoll(float prestige)
     {
         for (int stars = 2; stars <= 5; ++stars) {
-            // 5 stars: 95 / 85 / 75, each lower star ten points lower.
+            // 5 stars: 95 / 85 / 75, each lower star ten points lower. The thresholds fall
+            // chance by chance, so once one is reached the later ones are too.
             const float first = 95.0f - 10.0f * static_cast<float>(5 - stars);
-            auto& tried = tried_[static_cast<std::size_t>(stars)];
-            for (std::size_t k = 0; k < kChances.size(); ++k) {
-                tried[k] = prestige >= first - 10.0f * static_cast<float>(k);
+            std::size_t k = 0;
+            while (k < kChances.size() && !(prestige >= first - 10.0f * static_cast<float>(k))) {
+                ++k;
             }
+            firstTried_[static_cast<std::size_t>(stars)] = k;
         }
     }
 
@@ -80,9 +82,8 @@ public:
         if (stars < 2 || stars > 5) {
             return false;
         }
-        const auto& tried = tried_[static_cast<std::size_t>(stars)];
-        for (std::size_t k = 0; k < kChances.size(); ++k) {
-            if (tried[k] && Rand::rand(0, 100) < kChances[k]) {
+        for (std::size_t k = firstTried_[static_cast<std::size_t>(stars)]; k < kChances.size(); ++k) {
+            if (Rand::rand(0, 100) < kChances[k]) {
                 return true;
             }
         }
@@ -91,7 +92,7 @@ public:
 
 private:
     static constexpr std::array<int, 3> kChances = {50, 25, 10}; // percent
-    std::array<std::array<bool, 3>, 6> tried_{};
+    std::array<std::size_t, 6> firstTried_{};
 };
 
 } // namespace
@@ -200,7 +201,9 @@ void RecruitingManager::cpuRecruiting(Team& team, ClassView& view)
 
     // 1-3: free places counted before pruning; targets far behind their leader go.
     const int freePlaces = TeamRecruiting::MAX_TARGETS - static_cast<int>(board.targetBoard.size());
-    NeedCounters firstNeeds(gm, team);
+    // The roster does not change during the step: both passes start from the same needs.
+    const NeedCounters startNeeds(gm, team);
+    NeedCounters firstNeeds = startNeeds;
     const std::vector<std::string> before = board.targetBoard;
     for (auto it = before.rbegin(); it != before.rend(); ++it) {
         const Recruit* recruit = getPlayer(*it);
@@ -300,7 +303,7 @@ void RecruitingManager::cpuRecruiting(Team& team, ClassView& view)
     board.updateTargetBoard(sorted);
 
     // 9-10: points, offers and visits for everyone on the board.
-    NeedCounters needs(gm, team);
+    NeedCounters needs = startNeeds;
     std::vector<int> homeWeeks;
     bool homeWeeksKnown = false;
     for (const std::string& uid : sorted) {

@@ -112,8 +112,9 @@ void Recruit::updateTop10()
 {
     top10.clear();
     const auto& entries = recruitPoints.values_container();
-    std::vector<const RecruitPoints*> order;
-    order.reserve(entries.size());
+    // Rebuilt on every change of points (tens of thousands a week): one buffer per thread.
+    thread_local std::vector<const RecruitPoints*> order;
+    order.clear();
     for (const auto& entry : entries) {
         order.push_back(&entry.second);
     }

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <string_view>
 #include <utility>
 
@@ -21,6 +22,36 @@ static_assert(Team::depthChartPositions[FieldCharts::QB] == "QB" && Team::depthC
 
 } // namespace
 
+namespace {
+
+// A uid by its first eight characters as one number, so that a sorted roster is searched
+// with integer compares; uids equal in those are told apart by their text.
+std::uint64_t uidWord(std::string_view uid)
+{
+    std::uint64_t word = 0;
+    if (uid.size() >= sizeof word) {
+        std::memcpy(&word, uid.data(), sizeof word);
+    } else {
+        for (std::size_t i = 0; i < uid.size(); ++i) {
+            word |= std::uint64_t{static_cast<unsigned char>(uid[i])} << (8 * i);
+        }
+    }
+    return word;
+}
+
+struct RosterUid {
+    std::uint64_t word;
+    std::string_view uid;
+    std::uint32_t slot;
+
+    bool operator<(const RosterUid& other) const
+    {
+        return word != other.word ? word < other.word : (uid != other.uid ? uid < other.uid : slot < other.slot);
+    }
+};
+
+} // namespace
+
 void FieldCharts::build(GameManager& gm, const Team& team)
 {
     slots_.clear();
@@ -28,33 +59,39 @@ void FieldCharts::build(GameManager& gm, const Team& team)
     roster_.reserve(team.roster.size());
     // The roster by uid, sorted, so that the charts (which name roster players) find their
     // players without a look-up in the league's registry.
-    std::vector<std::pair<std::string_view, std::uint32_t>> byUid;
+    std::vector<RosterUid> byUid;
     byUid.reserve(team.roster.size());
     for (const std::string& uid : team.roster) {
         if (Player* player = gm.playerManager ? gm.playerManager->getPlayer(uid) : nullptr) {
             const auto slot = static_cast<std::uint32_t>(slots_.size());
             slots_.push_back(player);
             roster_.push_back({player, slot});
-            byUid.emplace_back(uid, slot);
+            byUid.push_back({uidWord(uid), uid, slot});
         }
     }
     std::sort(byUid.begin(), byUid.end());
     // A uid listed twice is one player on the field: every entry takes the first one's slot.
     for (std::size_t k = 1; k < byUid.size(); ++k) {
-        if (byUid[k].first == byUid[k - 1].first) {
-            const std::uint32_t first = byUid[k - 1].second;
+        if (byUid[k].word == byUid[k - 1].word && byUid[k].uid == byUid[k - 1].uid) {
+            const std::uint32_t first = byUid[k - 1].slot;
             for (Entry& entry : roster_) {
-                if (entry.slot == byUid[k].second) {
+                if (entry.slot == byUid[k].slot) {
                     entry.slot = first;
                 }
             }
-            byUid[k].second = first;
+            byUid[k].slot = first;
         }
     }
     const auto rosterSlot = [&byUid](const std::string& uid) -> const std::uint32_t* {
-        const auto on = std::lower_bound(byUid.begin(), byUid.end(), std::string_view(uid),
-                                         [](const auto& item, std::string_view key) { return item.first < key; });
-        return on != byUid.end() && on->first == uid ? &on->second : nullptr;
+        const std::uint64_t word = uidWord(uid);
+        auto on = std::lower_bound(byUid.begin(), byUid.end(), word,
+                                   [](const RosterUid& item, std::uint64_t key) { return item.word < key; });
+        for (; on != byUid.end() && on->word == word; ++on) {
+            if (on->uid == uid) {
+                return &on->slot;
+            }
+        }
+        return nullptr;
     };
     // Someone on a chart but not on the roster is looked up, with a slot of his own.
     std::vector<std::pair<std::string_view, std::uint32_t>> others;

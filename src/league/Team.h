@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/GameManager.h"
+#include "core/OrderedMap.h"
 #include "core/Helper.h"
 #include "league/PlaybookTypes.h"
 #include "league/Player.h"
@@ -302,7 +303,7 @@ public:
     static constexpr int ELO_RANGE = 250;
 
     // Uid to team; the order fixes the teams file and every per-team pass.
-    tsl::ordered_map<std::string, std::unique_ptr<Team>> allTeams;
+    RecordMap<Team> allTeams;
     // Abbreviation to uid.
     tsl::ordered_map<std::string, std::string> teamsByName;
 

@@ -24,13 +24,20 @@ static_assert(Team::depthChartPositions[FieldCharts::QB] == "QB" && Team::depthC
 
 namespace {
 
-// A uid by its first eight characters as one number, so that a sorted roster is searched
-// with integer compares; uids equal in those are told apart by their text.
+// A uid as one number (its first eight characters, or for four to seven its first and last
+// four), so that a sorted roster is searched with integer compares; uids equal in it are
+// told apart by their text.
 std::uint64_t uidWord(std::string_view uid)
 {
     std::uint64_t word = 0;
     if (uid.size() >= sizeof word) {
         std::memcpy(&word, uid.data(), sizeof word);
+    } else if (uid.size() >= 4) {
+        std::uint32_t first = 0;
+        std::uint32_t last = 0;
+        std::memcpy(&first, uid.data(), 4);
+        std::memcpy(&last, uid.data() + uid.size() - 4, 4);
+        word = first | (std::uint64_t{last} << 32);
     } else {
         for (std::size_t i = 0; i < uid.size(); ++i) {
             word |= std::uint64_t{static_cast<unsigned char>(uid[i])} << (8 * i);

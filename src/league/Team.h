@@ -245,19 +245,44 @@ public:
 
     // Unit overalls and the game plan
 
+    // The overalls of the eligible players of each chart in chart order, looked up as far
+    // as they are asked for. The computer weighs every playbook on the same charts, so it
+    // reads them once: valid while no chart, roster, player or eligibility changes.
+    class Starters {
+    public:
+        Starters(const GameManager& gm, const Team& team) : gm_(gm), team_(team) {}
+        // The first `count` of them (fewer when the chart runs out).
+        std::span<const int> of(std::string_view code, int count) const;
+
+    private:
+        struct Chart {
+            std::vector<int> overalls;
+            std::size_t next = 0; // chart entries read so far
+            bool known = false;   // the chart was looked up
+            const std::vector<std::string>* uids = nullptr;
+        };
+        const GameManager& gm_;
+        const Team& team_;
+        mutable std::array<Chart, depthChartPositions.size()> charts_;
+    };
+
     // The offence overall of the starters of the current offensive playbook: each starter
     // adds his truncated share of the group weight. 0 without the playbook.
     int getOffenseOverall(GameManager& gm) const;
+    int getOffenseOverall(GameManager& gm, const Starters& starters) const;
     // The defence overall for the current defensive playbook. 0 without the playbook.
     int getDefenseOverall(GameManager& gm) const;
+    int getDefenseOverall(GameManager& gm, const Starters& starters) const;
     // The special-teams overall: kicker, punter, kick and punt returner.
     int getSTOverall(GameManager& gm) const;
     // Stores the three unit overalls, then the team overall from them. Reads the charts as
     // they are: rebuild them first after roster changes.
     void getOveralls(GameManager& gm);
+    void getOveralls(GameManager& gm, const Starters& starters);
     // The computer's boosts: the weakest starting group of each side (earlier group on
     // ties) by the current playbooks.
     void setBoosts(GameManager& gm);
+    void setBoosts(GameManager& gm, const Starters& starters);
     // Game-plan setters. A playbook or boost outside its range is ignored: the teams line
     // could not be read back.
     void setPlaybook(PlaybookTypes::Offensive playbook);

@@ -107,8 +107,13 @@ struct RecruitingManager::ClassView {
         int teams = 0; // teams with points
         int top10 = 0; // top10Size()
         bool committed = false;
+        // One bit per top-ten team's key (its low six bits): most teams are told they are
+        // not in a prospect's top ten by this one word.
+        std::uint64_t keyBits = 0;
         std::array<std::uint32_t, 10> keys{};
     };
+
+    static std::uint64_t keyBit(std::uint32_t key) { return std::uint64_t{1} << (key & 63u); }
 
     explicit ClassView(const RecruitingManager& manager)
     {
@@ -135,6 +140,10 @@ struct RecruitingManager::ClassView {
         copy.top10 = static_cast<int>(recruit.top10Size());
         copy.committed = !recruit.committed.empty();
         copy.keys = recruit.top10Keys();
+        copy.keyBits = 0;
+        for (int k = 0; k < copy.top10; ++k) {
+            copy.keyBits |= keyBit(copy.keys[static_cast<std::size_t>(k)]);
+        }
     }
 
     void refresh(const Recruit* recruit)
@@ -149,6 +158,9 @@ struct RecruitingManager::ClassView {
     int place(std::size_t k, const std::string& teamID, std::uint32_t key) const
     {
         const Hot& copy = hot[k];
+        if ((copy.keyBits & keyBit(key)) == 0) {
+            return -1;
+        }
         const auto end = copy.keys.begin() + copy.top10;
         return std::find(copy.keys.begin(), end, key) == end ? -1 : prospects[k]->getInterest(teamID);
     }

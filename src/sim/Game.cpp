@@ -260,24 +260,29 @@ const OffensivePlaybook& Game::offensivePlaybook(int offense) const
 {
     const Team* team = getTeam(offense);
     const auto key = team ? team->offensivePlaybook : PlaybookTypes::Offensive::Balanced;
-    if (gameManager.playbookManager) {
-        if (const OffensivePlaybook* book = gameManager.playbookManager->getOffensive(key)) {
-            return *book;
-        }
+    // Asked several times a play: the book of the side's current key is kept.
+    BookOf<OffensivePlaybook>& kept = offenseBooks_[static_cast<std::size_t>(sideOf(offense))];
+    if (kept.book && kept.key == static_cast<int>(key)) {
+        return *kept.book;
     }
-    return builtInOffense(key);
+    const OffensivePlaybook* book =
+        gameManager.playbookManager ? gameManager.playbookManager->getOffensive(key) : nullptr;
+    kept = {static_cast<int>(key), book ? book : &builtInOffense(key)};
+    return *kept.book;
 }
 
 const DefensivePlaybook& Game::defensivePlaybook(int offense) const
 {
     const Team* team = getTeam(offense);
     const auto key = team ? team->defensivePlaybook : PlaybookTypes::Defensive::Four3;
-    if (gameManager.playbookManager) {
-        if (const DefensivePlaybook* book = gameManager.playbookManager->getDefensive(key)) {
-            return *book;
-        }
+    BookOf<DefensivePlaybook>& kept = defenseBooks_[static_cast<std::size_t>(sideOf(offense))];
+    if (kept.book && kept.key == static_cast<int>(key)) {
+        return *kept.book;
     }
-    return builtInDefense(key);
+    const DefensivePlaybook* book =
+        gameManager.playbookManager ? gameManager.playbookManager->getDefensive(key) : nullptr;
+    kept = {static_cast<int>(key), book ? book : &builtInDefense(key)};
+    return *kept.book;
 }
 
 int Game::aggressive(int offense) const

@@ -255,6 +255,15 @@ private:
     void recordInjury(Player& player, const InjuryManager::Injury& injury);
 
     std::array<FieldCharts, 2> charts_; // away, home
+    // Each side's playbooks by the key they were looked up for (the manager's playbooks are
+    // built once and never change).
+    template <class Book>
+    struct BookOf {
+        int key = -1;
+        const Book* book = nullptr;
+    };
+    mutable std::array<BookOf<OffensivePlaybook>, 2> offenseBooks_{};
+    mutable std::array<BookOf<DefensivePlaybook>, 2> defenseBooks_{};
     const std::vector<InjuryManager::Injury>* injuries_ = nullptr;
 };
 

@@ -29,6 +29,17 @@ public:
     // The 15 depth-chart codes, in the order of a team's chart map and the depth-chart line.
     static constexpr std::array<std::string_view, 15> depthChartPositions = {
         "QB", "HB", "WR", "TE", "OL", "DL", "LB", "CB", "S", "K", "P", "KR", "PR", "ST", "Hands"};
+    // The index of a code in depthChartPositions, or -1.
+    static int depthChartIndex(std::string_view code)
+    {
+        for (std::size_t i = 0; i < depthChartPositions.size(); ++i) {
+            const std::string_view known = depthChartPositions[i];
+            if (known.size() == code.size() && !code.empty() && known[0] == code[0] && known == code) {
+                return static_cast<int>(i);
+            }
+        }
+        return -1;
+    }
     // Boost groups: offence 0 QB, 1 HB, 2 WR, 3 TE, 4 OL; defence 0 DL, 1 LB, 2 CB, 3 S.
     static constexpr int OFF_BOOST_GROUPS = 5;
     static constexpr int DEF_BOOST_GROUPS = 4;
@@ -196,6 +207,8 @@ public:
     // uids in `ignorePlayers` (looked up linearly: pass a short list); -1 when his position
     // has no chart (ATH, RET) or he is not on it.
     int getDepthChartPosition(const Player& player, std::span<const std::string> ignorePlayers) const;
+    // The chart of a code; nullptr for an unknown code or a chart the team lacks.
+    const std::vector<std::string>* findChart(std::string_view code) const;
     // One chart's uids joined by "."; "" for an empty chart or an unknown code.
     std::string outputDepthChart(std::string_view position) const;
     // The depth-chart line: the 15 charts in code order joined by ",".

@@ -33,12 +33,7 @@ constexpr int kChartCount = static_cast<int>(Team::depthChartPositions.size());
 // The index of a chart code in depthChartPositions, or -1.
 int chartIndex(std::string_view code)
 {
-    for (int i = 0; i < kChartCount; ++i) {
-        if (Team::depthChartPositions[static_cast<std::size_t>(i)] == code) {
-            return i;
-        }
-    }
-    return -1;
+    return Team::depthChartIndex(code);
 }
 
 // The chart of a code, or nullptr for an unknown code. The map holds the codes in
@@ -64,6 +59,15 @@ Chart* chartOf(Team& team, std::string_view code)
 {
     return const_cast<Chart*>(chartOf(static_cast<const Team&>(team), code));
 }
+
+} // namespace
+
+const std::vector<std::string>* Team::findChart(std::string_view code) const
+{
+    return chartOf(*this, code);
+}
+
+namespace {
 
 Player* lookUp(const GameManager& gm, const std::string& uid)
 {

@@ -80,16 +80,14 @@ std::span<const int> Team::Starters::of(std::string_view code, int count) const
     if (count <= 0 || !gm_.playerManager) {
         return {};
     }
-    const auto index = static_cast<std::size_t>(
-        std::find(depthChartPositions.begin(), depthChartPositions.end(), code) - depthChartPositions.begin());
-    if (index >= charts_.size()) {
+    const int index = depthChartIndex(code);
+    if (index < 0) {
         return {};
     }
-    Chart& chart = charts_[index];
+    Chart& chart = charts_[static_cast<std::size_t>(index)];
     if (!chart.known) {
         chart.known = true;
-        const auto found = team_.depthChart.find(std::string(code));
-        chart.uids = found == team_.depthChart.end() ? nullptr : &found->second;
+        chart.uids = team_.findChart(code);
     }
     const auto wanted = static_cast<std::size_t>(count);
     while (chart.uids && chart.overalls.size() < wanted && chart.next < chart.uids->size()) {

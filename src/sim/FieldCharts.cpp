@@ -106,12 +106,12 @@ void FieldCharts::build(GameManager& gm, const Team& team)
         std::vector<Entry>& into = charts_[i];
         into.clear();
         rosterOveralls_[i].clear();
-        const auto found = team.depthChart.find(std::string(Team::depthChartPositions[i]));
-        if (found == team.depthChart.end()) {
+        const std::vector<std::string>* uids = team.findChart(Team::depthChartPositions[i]);
+        if (!uids) {
             continue;
         }
-        into.reserve(found->second.size());
-        for (const std::string& uid : found->second) {
+        into.reserve(uids->size());
+        for (const std::string& uid : *uids) {
             if (const std::uint32_t* slot = rosterSlot(uid)) {
                 into.push_back({slots_[*slot], *slot});
                 continue;

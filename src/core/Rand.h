@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -52,37 +54,44 @@ inline std::uint64_t rotl(std::uint64_t x, int k)
     return (x << k) | (x >> (64 - k));
 }
 
-inline std::uint64_t next()
+using State = std::uint64_t[4];
+
+inline std::uint64_t next(State& s)
 {
-    const std::uint64_t result = rotl(state[1] * 5, 7) * 9;
-    const std::uint64_t t = state[1] << 17;
-    state[2] ^= state[0];
-    state[3] ^= state[1];
-    state[1] ^= state[2];
-    state[0] ^= state[3];
-    state[2] ^= t;
-    state[3] = rotl(state[3], 45);
+    const std::uint64_t result = rotl(s[1] * 5, 7) * 9;
+    const std::uint64_t t = s[1] << 17;
+    s[2] ^= s[0];
+    s[3] ^= s[1];
+    s[1] ^= s[2];
+    s[0] ^= s[3];
+    s[2] ^= t;
+    s[3] = rotl(s[3], 45);
     return result;
 }
 
-inline std::uint32_t nextWord()
+inline std::uint64_t next()
 {
-    return static_cast<std::uint32_t>(next() >> 32);
+    return next(state);
 }
 
 // Unbiased integer in [0, range) by Lemire's multiply-and-reject; range >= 1.
-inline std::uint32_t below(std::uint32_t range)
+inline std::uint32_t below(State& s, std::uint32_t range)
 {
-    std::uint64_t m = std::uint64_t{nextWord()} * range;
+    std::uint64_t m = (next(s) >> 32) * range;
     auto low = static_cast<std::uint32_t>(m);
     if (low < range) {
         const std::uint32_t threshold = static_cast<std::uint32_t>(-range) % range;
         while (low < threshold) {
-            m = std::uint64_t{nextWord()} * range;
+            m = (next(s) >> 32) * range;
             low = static_cast<std::uint32_t>(m);
         }
     }
     return static_cast<std::uint32_t>(m >> 32);
+}
+
+inline std::uint32_t below(std::uint32_t range)
+{
+    return below(state, range);
 }
 
 // Uniform double in [0, 1) from the top 53 bits.
@@ -104,6 +113,30 @@ inline int truncateToInt(float value)
 }
 
 } // namespace random_detail
+
+// The draws of a tight loop that makes no other draw, from a copy of the state the
+// compiler can keep in registers; the state is handed back when the batch ends. Exactly the
+// draws Rand::rand would give in the same order, as long as nothing else draws meanwhile.
+class RandBatch {
+public:
+    RandBatch() { std::copy(std::begin(random_detail::state), std::end(random_detail::state), std::begin(s_)); }
+    ~RandBatch() { std::copy(std::begin(s_), std::end(s_), std::begin(random_detail::state)); }
+    RandBatch(const RandBatch&) = delete;
+    RandBatch& operator=(const RandBatch&) = delete;
+
+    // Rand::rand(min, max).
+    int rand(int min, int max)
+    {
+        if (max <= min) {
+            return min;
+        }
+        const auto range = static_cast<std::uint32_t>(std::int64_t{max} - min);
+        return static_cast<int>(std::int64_t{min} + random_detail::below(s_, range));
+    }
+
+private:
+    std::uint64_t s_[4];
+};
 
 inline int Rand::rand(int min, int max)
 {

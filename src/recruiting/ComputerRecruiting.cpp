@@ -74,7 +74,8 @@ public:
         }
     }
 
-    bool operator()(int stars) const
+    // `draws` stands for Rand: the walk over the class draws nothing else.
+    bool operator()(int stars, RandBatch& draws) const
     {
         if (stars == 1) {
             return true;
@@ -83,7 +84,7 @@ public:
             return false;
         }
         for (std::size_t k = firstTried_[static_cast<std::size_t>(stars)]; k < kChances.size(); ++k) {
-            if (Rand::rand(0, 100) < kChances[k]) {
+            if (draws.rand(0, 100) < kChances[k]) {
                 return true;
             }
         }
@@ -239,15 +240,17 @@ void RecruitingManager::cpuRecruiting(Team& team, ClassView& view)
     // A full board walks no candidate; the rolls are still drawn, so the draws stay the same.
     const std::vector<ClassView::Hot>& hot = view.hot;
     if (board.timeRemaining >= 0 && freePlaces <= 0) {
+        RandBatch draws;
         for (const ClassView::Hot& prospect : hot) {
-            starRoll(prospect.stars);
+            starRoll(prospect.stars, draws);
         }
     } else if (board.timeRemaining >= 0) {
         const std::uint32_t teamKey = Recruit::uidKey(team.uid);
         candidates.reserve(hot.size() / 4);
+        RandBatch draws;
         for (std::size_t k = 0; k < hot.size(); ++k) {
             const ClassView::Hot& prospect = hot[k];
-            const bool rolled = starRoll(prospect.stars);
+            const bool rolled = starRoll(prospect.stars, draws);
             if (prospect.committed || prospect.teams >= MAX_TEAMS_INTERESTED) {
                 continue;
             }

@@ -311,5 +311,23 @@ TEST_F(FieldChartsTest, HurtPlayersDropOutOfThePicksAtOnce)
     EXPECT_EQ(charts.pickOne(FieldCharts::S, 0), safeties[1]);
 }
 
+// A uid listed twice on the roster is still one player on the field: when the punting chart
+// runs out, the roster's best punter is not picked again under his second entry.
+TEST_F(FieldChartsTest, APlayerListedTwiceTakesTheFieldOnce)
+{
+    const std::vector<Player*> punters = chart(defense(), "P");
+    ASSERT_FALSE(punters.empty());
+    defense().roster.push_back(punters[0]->uid);
+    FieldCharts charts;
+    charts.build(gm, defense());
+    charts.newPlay();
+    std::vector<Player*> picked;
+    charts.pick(FieldCharts::P, static_cast<int>(punters.size()) + 2, 0, picked);
+    std::vector<Player*> distinct = picked;
+    std::sort(distinct.begin(), distinct.end());
+    EXPECT_EQ(std::unique(distinct.begin(), distinct.end()), distinct.end());
+    EXPECT_EQ(picked.size(), punters.size() + 2);
+}
+
 } // namespace
 } // namespace gd

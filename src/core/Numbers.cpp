@@ -139,12 +139,16 @@ struct Decimal {
     int point = 1;
 };
 
+// With `significant` above 0 the value is rounded to that many significant digits first
+// (trailing zeros dropped); otherwise its shortest round-trip digits are taken.
 template <typename Real>
-Decimal decompose(Real value)
+Decimal decompose(Real value, int significant = 0)
 {
     char buffer[64];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof(buffer), value, std::chars_format::scientific);
+    const auto result = significant > 0 ? std::to_chars(buffer, buffer + sizeof(buffer), value,
+                                                        std::chars_format::scientific, significant - 1)
+                                        : std::to_chars(buffer, buffer + sizeof(buffer), value,
+                                                        std::chars_format::scientific);
     // Form: [-]d[.ddd]e(+|-)xx
     std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
     Decimal d;
@@ -165,6 +169,9 @@ Decimal decompose(Real value)
     }
     std::from_chars(expText.data(), expText.data() + expText.size(), exponent);
     d.point = exponent + 1;
+    while (d.digits.size() > 1 && d.digits.back() == '0') {
+        d.digits.pop_back();
+    }
     if (d.digits == "0") {
         d.negative = false;
         d.point = 1;
@@ -180,13 +187,9 @@ std::string nonFinite(double value)
     return value < 0 ? "-Infinity" : "Infinity";
 }
 
-template <typename Real>
-std::string shortest(Real value)
+// Plain digits for decimal exponents from -5 below 15, otherwise "1.5E+20" style.
+std::string layout(const Decimal& d)
 {
-    if (!std::isfinite(value)) {
-        return nonFinite(static_cast<double>(value));
-    }
-    const Decimal d = decompose(value);
     std::string text = d.negative ? "-" : "";
     const int count = static_cast<int>(d.digits.size());
     const int exponent = d.point - 1;
@@ -217,6 +220,15 @@ std::string shortest(Real value)
     }
     text += formatInt(magnitude);
     return text;
+}
+
+template <typename Real>
+std::string shortest(Real value)
+{
+    if (!std::isfinite(value)) {
+        return nonFinite(static_cast<double>(value));
+    }
+    return layout(decompose(value));
 }
 
 // Longest display precision we honour; more places would only add zeros.
@@ -319,6 +331,17 @@ std::string formatShortest(float value)
 std::string formatShortest(double value)
 {
     return shortest(value);
+}
+
+std::string formatGeneral(float value)
+{
+    if (!std::isfinite(value)) {
+        return nonFinite(static_cast<double>(value));
+    }
+    // The shortest digits when seven carry the value, so it reads back unchanged.
+    constexpr int kSignificant = 7;
+    const Decimal d = decompose(value);
+    return layout(static_cast<int>(d.digits.size()) <= kSignificant ? d : decompose(value, kSignificant));
 }
 
 std::string formatFixed(float value, int decimals)

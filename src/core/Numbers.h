@@ -34,6 +34,12 @@ std::string formatShortest(float value);
 // As formatShortest(float), for doubles.
 std::string formatShortest(double value);
 
+// The general form of a single-precision value: at most seven significant digits, laid out
+// as formatShortest does. A value that seven digits carry gives its shortest text and reads
+// back unchanged (67.3f gives "67.3"); any other is rounded to seven (50.050003f gives
+// "50.05").
+std::string formatGeneral(float value);
+
 // Display text with exactly `decimals` places (the "0.00" style formats), rounded half
 // away from zero on the shortest form of the value: 25.125 gives "25.13", 2.675 "2.68".
 // Pass a float as a float: widening it first changes its shortest form. A result that

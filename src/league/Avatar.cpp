@@ -16,6 +16,12 @@ int countOf(std::size_t size)
     return static_cast<int>(size);
 }
 
+// An id into a list of `count` entries, or -1 when `none` allows it.
+bool idIn(int id, int count, bool none = false)
+{
+    return (none && id == -1) || (id >= 0 && id < count);
+}
+
 } // namespace
 
 void Avatar::initialize()
@@ -59,9 +65,9 @@ bool Avatar::random(GameManager& gm, bool isCoachAvatar)
         face.beardID = -1; // clean-shaven one time in five
     face.coach = isCoachAvatar;
     if (isCoachAvatar) {
-        face.outfit = Rand::randInt(0, 3);
+        face.outfit = Rand::randInt(0, OUTFITS);
         if (Rand::randInt(0, 7) == 0)
-            face.glasses = Rand::randInt(0, 2);
+            face.glasses = Rand::randInt(0, GLASSES);
     }
     *this = face;
     return true;
@@ -96,6 +102,20 @@ bool Avatar::load(std::string_view text)
     outfit = values[8].i;
     glasses = values[9].i;
     return true;
+}
+
+bool Avatar::fits(const AvatarManager& art) const
+{
+    const AvatarSkinTone* skin = art.getSkin(skinType);
+    return skin && idIn(skinTone, countOf(skin->colors.size())) && idIn(hairID, countOf(skin->hairs.size()), true) &&
+           idIn(hairColorID, countOf(skin->hairColors.size())) && idIn(noseID, countOf(art.noses().size())) &&
+           idIn(eyebrowID, countOf(art.eyebrows().size())) && idIn(beardID, countOf(art.beards().size()), true) &&
+           idIn(outfit, OUTFITS) && idIn(glasses, GLASSES, true);
+}
+
+bool Avatar::fits(const GameManager& gm) const
+{
+    return !gm.avatarManager || fits(*gm.avatarManager);
 }
 
 } // namespace gd

@@ -7,11 +7,17 @@ namespace gd {
 
 class GameManager;
 
+class AvatarManager;
+
 // The face and outfit of a player or a coach as ids into the portrait art (AvatarManager).
-// Saved as one bracketed token of ten values, e.g. [0.2.1.3.-1.4.0.0.0.-1]. Nothing here
-// checks the ids against the art: the portrait composer is expected to agree.
+// Saved as one bracketed token of ten values, e.g. [0.2.1.3.-1.4.0.0.0.-1]. The file
+// readers check the ids against the art (fits), so the portrait composer can index by them.
 class Avatar {
 public:
+    // Coach outfit variants 0 .. OUTFITS - 1 and glasses variants 0 .. GLASSES - 1.
+    static constexpr int OUTFITS = 3;
+    static constexpr int GLASSES = 2;
+
     int skinType = 0;    // index into the art's skin types
     int skinTone = 0;    // index into the colours of that skin type
     int noseID = 0;      // index of the nose shape
@@ -49,8 +55,16 @@ public:
 
     // Reads the token's inner text (what the line parser's "%a" hands over): exactly ten
     // integers split on ".". False, with the avatar unchanged, for anything else. Only a
-    // coach value of 1 reads as true.
+    // coach value of 1 reads as true. The ids are not checked here: see fits.
     bool load(std::string_view text);
+
+    // True when every id names an entry of the art: the skin type, its tone, hair (or -1)
+    // and hair colour; the nose, the eyebrows and the beard (or -1); an outfit variant and
+    // a glasses variant (or -1). Readers of face ids from a file refuse a face that does
+    // not fit.
+    bool fits(const AvatarManager& art) const;
+    // fits against the registry's art; true when there is no art to check against.
+    bool fits(const GameManager& gm) const;
 };
 
 } // namespace gd

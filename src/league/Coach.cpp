@@ -435,7 +435,9 @@ bool CoachManager::loadCoaches(const std::vector<std::string>& lines, bool saveF
 {
     for (const std::string& line : lines) {
         auto coach = std::make_unique<Coach>();
-        if (!coach->load(line, saveFile) || !addCoach(std::move(coach), !saveFile)) {
+        // The face ids index the portrait art: one outside it fails the line.
+        if (!coach->load(line, saveFile) || (gameManager && !coach->avatar.fits(*gameManager)) ||
+            !addCoach(std::move(coach), !saveFile)) {
             return false;
         }
     }

@@ -82,7 +82,7 @@ std::string Player::output(GameManager& gm, bool defaultSave) const
     return line;
 }
 
-bool Player::load(GameManager&, std::string_view line, bool saveFile)
+bool Player::load(GameManager& gm, std::string_view line, bool saveFile)
 {
     std::vector<StringParser::Val> v;
     bool hasUID = true;
@@ -116,7 +116,7 @@ bool Player::load(GameManager&, std::string_view line, bool saveFile)
     read.number = v[k++].i;
     read.year = v[k++].i;
     read.redshirt = v[k++].i;
-    if (!read.avatar.load(*v[k++].a))
+    if (!read.avatar.load(*v[k++].a) || !read.avatar.fits(gm))
         return false;
     if (hasInjury) {
         read.streak = v[k++].i;

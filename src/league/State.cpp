@@ -2,6 +2,7 @@
 
 #include "core/DefaultManager.h"
 #include "core/FileManager.h"
+#include "core/Numbers.h"
 #include "core/Rand.h"
 #include "core/Trim.h"
 #include "platform/Log.h"
@@ -161,8 +162,16 @@ void StateManager::initStates()
     addState("Hawaii", "HI", 2, {step("AK", 2), step("CA", 2)});
     addState("Alaska", "AK", 1, {step("HI", 2), step("WA")});
 
+    int noThumbnail = 0;
     for (const std::string& abbreviation : statesList) {
-        statesByStars[states.at(abbreviation)->recruiting].push_back(abbreviation);
+        const State& state = *states.at(abbreviation);
+        statesByStars[state.recruiting].push_back(abbreviation);
+        noThumbnail += state.thumbnail ? 0 : 1;
+    }
+    // One line for all the missing badges: a world without the map art misses every one.
+    if (noThumbnail > 0) {
+        pf::log("StateManager: " + formatInt(noThumbnail) + " of the " +
+                formatInt(static_cast<int>(statesList.size())) + " states have no thumbnail");
     }
 }
 
@@ -172,9 +181,6 @@ void StateManager::addState(std::string name, std::string abbreviation, int recr
     pf::Handle<pf::Node> thumbnail;
     if (const auto found = thumbnails.find(abbreviation); found != thumbnails.end()) {
         thumbnail = found->second;
-    }
-    if (!thumbnail) {
-        pf::log("StateManager: no thumbnail for the state " + abbreviation);
     }
     statesList.push_back(abbreviation);
     auto state = std::make_unique<State>(std::move(name), abbreviation, recruiting,

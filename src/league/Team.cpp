@@ -200,7 +200,7 @@ std::string Team::output() const
         formatInt(division),
         location,
         formatInt(stadiumGrade),
-        formatShortest(programPrestige),
+        formatGeneral(programPrestige),
         formatInt(academics),
         primaryColor,
         secondaryColor,

@@ -96,6 +96,14 @@ private:
     std::array<std::size_t, 6> firstTried_{};
 };
 
+// The hub's progress text, when there is a navigator to carry it.
+void waitStatus(GameManager& gm, std::string text)
+{
+    if (gm.screenManager) {
+        gm.screenManager->setWaitStatus(std::move(text));
+    }
+}
+
 } // namespace
 
 // Every computer team walks the whole class each week and reads the same few members of
@@ -185,10 +193,10 @@ void RecruitingManager::cpuRecruiting()
             static_cast<int>(board->commits.size()) >= TeamRecruiting::MAX_SCHOLARSHIPS) {
             continue;
         }
-        gm.screenManager->setWaitStatus("Simulating recruiting for " + team->getFullName());
+        waitStatus(gm, "Simulating recruiting for " + team->getFullName());
         cpuRecruiting(*team, view);
     }
-    gm.screenManager->setWaitStatus("");
+    waitStatus(gm, "");
 }
 
 void RecruitingManager::cpuRecruiting(Team& team)

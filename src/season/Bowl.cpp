@@ -161,7 +161,24 @@ bool BowlManager::loadBowls(const std::vector<std::string>& lines, bool saveGame
         const std::string uid = bowl->uid;
         bowls.emplace(uid, std::move(bowl));
     }
-    return !bowls.empty();
+    if (bowls.empty())
+        return false;
+    // The pairing takes the bowls in rank order: the first must be the national
+    // championship, and no two bowls may share a place.
+    const std::vector<Bowl*> ordered = byRank();
+    if (ordered.front()->rank != 0) {
+        pf::log("BowlManager: no bowl has the rank 0 of the national championship (the lowest is " +
+                formatInt(ordered.front()->rank) + ", " + ordered.front()->name + ")");
+        return false;
+    }
+    for (std::size_t i = 1; i < ordered.size(); ++i) {
+        if (ordered[i]->rank == ordered[i - 1]->rank) {
+            pf::log("BowlManager: " + ordered[i - 1]->name + " and " + ordered[i]->name + " share the rank " +
+                    formatInt(ordered[i]->rank));
+            return false;
+        }
+    }
+    return true;
 }
 
 bool BowlManager::loadDefault()

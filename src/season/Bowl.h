@@ -59,7 +59,8 @@ public:
 
     // Reads lines in order (save lines when `saveGame`, else default lines ranked by their
     // index); a bad line or a repeated uid makes it false at once. True when at least one
-    // bowl is loaded. Does not clear first.
+    // bowl is loaded, one of them at rank 0 (the national championship) and no two at the
+    // same rank; otherwise false with a log line. Does not clear first.
     bool loadBowls(const std::vector<std::string>& lines, bool saveGame);
     // Clears, then reads the default bowls asset of DefaultManager.
     bool loadDefault();

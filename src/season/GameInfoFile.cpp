@@ -213,7 +213,7 @@ std::optional<Save> GameInfo::getInfo(const std::string& name, const std::vector
     if (!readHeader(lines[1], header) || !StringParser::readLine(lines[2], kCalendarPattern, v))
         return std::nullopt;
     auto face = std::make_shared<Avatar>();
-    if (!face->load(header.avatar))
+    if (!face->load(header.avatar) || (gameManager && !face->fits(*gameManager)))
         return std::nullopt;
     save.saveName = std::move(header.saveName);
     save.timestamp = header.timestamp;

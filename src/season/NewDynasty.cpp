@@ -43,6 +43,9 @@ bool createDynasty(GameManager& gm, const NewDynasty& dynasty, bool save)
     if (!info.updateInfo())
         return false;
     gm.startSeason(2019);
+    // The first season of a dynasty follows none: its first poll shows no movement.
+    for (const auto& [uid, team] : gm.teamManager->allTeams)
+        team->lastNationalRank = 0;
     if (save && !gm.saveManager->saveFile()) {
         pf::log("New dynasty: the save failed");
         return false;

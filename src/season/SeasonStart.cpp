@@ -23,18 +23,18 @@ void GameManager::startSeason(int season)
     matchupManager->schedule(season);
     pf::log("Matches: " + formatInt(static_cast<int>(matchupManager->matchups.size())));
     conferenceManager->rankConferences();
-    // The teams are cleared only after this first ranking, so the season opens with every
-    // previous rank at 0: the first poll shows no movement.
+    // The teams are cleared before the first ranking, which then keeps each team's rank at
+    // the end of the season before as its previous rank: the first poll shows the movement.
+    for (const auto& [uid, team] : teamManager->allTeams)
+        team->clear();
     teamManager->initialRank();
     bowlManager->resetBowls(false);
     recruitingManager->resetScouting();
     recruitingManager->createClass();
-    for (const auto& [uid, team] : teamManager->allTeams) {
-        team->clear();
-        // Only league teams have a board: the lower divisions do not recruit.
+    // Only league teams have a board: the lower divisions do not recruit.
+    for (const auto& [uid, team] : teamManager->allTeams)
         if (TeamRecruiting* board = recruitingManager->getRecruiting(uid))
             board->weeklyReset();
-    }
 }
 
 } // namespace gd

@@ -133,6 +133,7 @@ void Game::reset()
     gameOver = false;
     quarter = 0;
     overtime = 0;
+    twoPointTries.fill(0);
     state = State::none;
     newQuarter();
 }

@@ -107,6 +107,9 @@ public:
     PlayResult playResult = PlayResult::none;
     bool gameOver = false;
     int overtime = 0;       // overtime half-rounds begun
+    // Tries after a touchdown that went for two, by side: 0 away, 1 home. No player's sheet
+    // counts them.
+    std::array<int, 2> twoPointTries{};
     // This game's sheet of every player who took part, by player uid, in order of first
     // credit. The sheets' playerID is set; their type stays "".
     tsl::ordered_map<std::string, std::unique_ptr<PlayerStat>> playerStats;

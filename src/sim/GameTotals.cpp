@@ -18,6 +18,7 @@ GameTotals GameTotals::of(const Game& game, bool home)
     const Team& team = home ? *game.homeTeam : *game.awayTeam;
     totals.points = home ? game.scoreH : game.scoreA;
     totals.injuries = static_cast<int>((home ? game.homeInjuries : game.awayInjuries).size());
+    totals.twoPointTries = game.twoPointTries[home ? 1 : 0];
     const PlayerManager* players = game.gameManager.playerManager;
     for (auto it = game.playerStats.begin(); it != game.playerStats.end(); ++it) {
         const Player* player = players ? players->getPlayer(it->first) : nullptr;

@@ -24,6 +24,7 @@ struct GameTotals {
     int fieldGoalsMade = 0;
     int extraPointsAttempted = 0;
     int extraPointsMade = 0;
+    int twoPointTries = 0;
     int kickReturns = 0;
     int kickReturnYards = 0;
     int injuries = 0;      // players hurt in this game

@@ -221,11 +221,13 @@ bool SimDecision::patDecision(const Game& game)
     if (margin == 0) {
         return false;
     }
-    const int deficit = -margin;
-    // The chart is read with C++ remainders, as it was drawn up: a negative multiple of 7 or
-    // 17 counts too, so a few leads (2, 9, 16) and deficits (9, 12, 16, 19) also go for two.
-    return deficit == 1 || deficit == 2 || deficit == 7 || deficit == 8 || (deficit + 2) % 7 == 0 ||
-           margin == 1 || (margin + 2) % 7 == 0 || (margin + 2) % 17 == 0;
+    // The chart reads margins as positive numbers: a side that trails looks only at its
+    // deficit, a side that leads only at its lead.
+    if (margin < 0) {
+        const int deficit = -margin;
+        return deficit == 1 || deficit == 2 || deficit == 7 || deficit == 8 || (deficit + 2) % 7 == 0;
+    }
+    return margin == 1 || (margin + 2) % 7 == 0 || (margin + 2) % 17 == 0;
 }
 
 bool SimDecision::patDecisionOT(const Game& game)

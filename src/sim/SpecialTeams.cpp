@@ -260,6 +260,7 @@ void SimSpecialTeams::kickXP(Game& game)
 
 void SimSpecialTeams::goFor2(Game& game)
 {
+    ++game.twoPointTries[static_cast<std::size_t>(game.possession)];
     if (SimDecision::getPlayType(game)) {
         SimPassing::passingPlay(game);
     } else {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <climits>
 #include <cmath>
@@ -106,6 +107,47 @@ TEST(Numbers, ShortestFloatTextReadsBack)
         ASSERT_TRUE(parseFloat(formatShortest(value), back)) << formatShortest(value);
         EXPECT_EQ(back, value) << formatShortest(value);
     }
+}
+
+TEST(Numbers, GeneralFloatTextHasAtMostSevenDigits)
+{
+    struct Case {
+        float value;
+        const char* text;
+    };
+    const Case cases[] = {{50.050003f, "50.05"},  {67.3f, "67.3"},          {99.0f, "99"},
+                          {0.0f, "0"},            {12.345678f, "12.34568"}, {9.9999999f, "10"},
+                          {1.0f / 3.0f, "0.3333333"}, {-2.71828183f, "-2.718282"}, {1e20f, "1E+20"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(formatGeneral(c.value), c.text) << formatShortest(c.value);
+    }
+    // Prestige moves by steps of a few hundredths. Wherever seven digits carry the value
+    // its text is the shortest one, which reads back as the same float; otherwise it is
+    // rounded to seven digits.
+    const auto significant = [](const std::string& text) {
+        const std::size_t first = text.find_first_of("123456789");
+        return first == std::string::npos
+                   ? 0
+                   : std::count_if(text.begin() + static_cast<std::ptrdiff_t>(first), text.end(),
+                                   [](char c) { return c >= '0' && c <= '9'; });
+    };
+    float prestige = 40.0f;
+    int rounded = 0;
+    for (int k = 0; k < 4000; ++k) {
+        prestige += k % 3 == 0 ? -0.075f : 0.025f * static_cast<float>(k % 5);
+        const std::string text = formatGeneral(prestige);
+        const std::string shortest = formatShortest(prestige);
+        if (significant(shortest) <= 7) {
+            EXPECT_EQ(text, shortest);
+            continue;
+        }
+        ++rounded;
+        EXPECT_LE(significant(text), 7) << shortest << " gave " << text;
+        float back = 0;
+        ASSERT_TRUE(parseFloat(text, back)) << text;
+        EXPECT_NEAR(back, prestige, 1e-4f) << text;
+    }
+    EXPECT_GT(rounded, 0) << "the walk should reach values that need more than seven digits";
 }
 
 TEST(Numbers, ShortestDoubleText)

@@ -180,6 +180,42 @@ TEST_F(AvatarFace, CoachFaceGetsAnOutfitAndSometimesGlasses)
     EXPECT_TRUE(glasses);
 }
 
+TEST_F(AvatarFace, AFaceFitsWhenEveryIdNamesAnEntryOfTheArt)
+{
+    const AvatarSkinTone& last = art.tones().back();
+    const int lastSkin = static_cast<int>(art.skinTones().size()) - 1;
+    const auto count = [](const auto& list) { return static_cast<int>(list.size()); };
+    Avatar edge;
+    edge.create(lastSkin, count(last.colors) - 1, count(art.eyebrows()) - 1, count(art.noses()) - 1,
+                count(art.beards()) - 1, count(last.hairs) - 1, count(last.hairColors) - 1, Avatar::OUTFITS - 1,
+                Avatar::GLASSES - 1);
+    EXPECT_TRUE(edge.fits(art)) << edge.output();
+    Avatar none = edge;
+    none.hairID = -1;
+    none.beardID = -1;
+    none.glasses = -1;
+    EXPECT_TRUE(none.fits(art)) << "bald, clean-shaven, no glasses";
+
+    const struct {
+        const char* why;
+        int Avatar::*id;
+        int value;
+    } outside[] = {
+        {"skin type", &Avatar::skinType, lastSkin + 1},   {"skin type -1", &Avatar::skinType, -1},
+        {"tone", &Avatar::skinTone, count(last.colors)},  {"hair", &Avatar::hairID, count(last.hairs)},
+        {"hair -2", &Avatar::hairID, -2},                 {"hair colour", &Avatar::hairColorID, count(last.hairColors)},
+        {"nose", &Avatar::noseID, count(art.noses())},    {"eyebrows", &Avatar::eyebrowID, count(art.eyebrows())},
+        {"eyebrows -1", &Avatar::eyebrowID, -1},          {"beard", &Avatar::beardID, count(art.beards())},
+        {"outfit", &Avatar::outfit, Avatar::OUTFITS},     {"outfit -1", &Avatar::outfit, -1},
+        {"glasses", &Avatar::glasses, Avatar::GLASSES},   {"glasses -2", &Avatar::glasses, -2},
+    };
+    for (const auto& c : outside) {
+        Avatar face = edge;
+        face.*c.id = c.value;
+        EXPECT_FALSE(face.fits(art)) << c.why;
+    }
+}
+
 TEST_F(AvatarFace, WithoutPortraitArtNothingChanges)
 {
     AvatarManager noArt; // never loaded: no skin types

@@ -655,6 +655,10 @@ TEST(CoachesFileLoad, EmptyOrBadFileFails)
                                               false));
     EXPECT_EQ(gm.coachManager->coaches.size(), 1u);
     EXPECT_EQ(gm.teamManager->allTeams.at("T00002")->coachID, "");
+
+    // A face outside the portrait art fails its line: here the fourth outfit.
+    EXPECT_FALSE(gm.coachManager->loadCoaches({"Bear,Bryant,C,TEC,5,45,2,[0.0.0.0.0.0.0.1.3.-1]"}, false));
+    EXPECT_EQ(gm.teamManager->allTeams.at("T00002")->coachID, "");
 }
 
 TEST(CoachesFileLoad, DefaultCoachesComeFromTheCachedAsset)

@@ -229,13 +229,16 @@ TEST_F(StateTest, MissingAssetStillBuildsTheTable)
     EXPECT_EQ(states().getRandomCity("TX"), "Nowhere");
 }
 
-TEST_F(StateTest, MissingThumbnailsAreLoggedByAbbreviation)
+TEST_F(StateTest, MissingThumbnailsAreLoggedOnceWithTheirCount)
 {
     gm().defaultManager->defaultStatesB = std::string();
     pf::LogCapture log;
     states().loadStates();
-    EXPECT_TRUE(log.contains("WA"));
-    EXPECT_TRUE(log.contains("AK"));
+    const std::vector<std::string> lines = log.lines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& line) { return line.find("thumbnail") != std::string::npos; }),
+              1);
+    EXPECT_TRUE(log.contains("51 of the 51 states have no thumbnail"));
     EXPECT_FALSE(states().getState("TX")->thumbnail);
 }
 
@@ -249,7 +252,7 @@ TEST_F(StateTest, ThumbnailsAreMatchedByObjectName)
     states().loadStates();
     EXPECT_EQ(states().getState("TX")->thumbnail.get(), &texas);
     EXPECT_FALSE(states().getState("OK")->thumbnail);
-    EXPECT_FALSE(log.contains(" TX"));
+    EXPECT_TRUE(log.contains("50 of the 51 states have no thumbnail"));
 }
 
 } // namespace

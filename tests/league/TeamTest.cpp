@@ -99,10 +99,13 @@ TEST_F(TeamTest, CurrentSaveLineRoundTripsByteForByte)
     EXPECT_EQ(team->output(), texasLine());
 }
 
-TEST_F(TeamTest, PrestigeIsWrittenInItsShortestForm)
+TEST_F(TeamTest, PrestigeIsWrittenWithAtMostSevenSignificantDigits)
 {
+    // Older saves wrote up to nine digits ("50.050003"); they still load.
     const std::pair<const char*, const char*> cases[] = {
-        {"67.3", "67.3"}, {"88", "88"}, {"50.0", "50"}, {"72.25", "72.25"}};
+        {"67.3", "67.3"},         {"88", "88"},           {"50.0", "50"},
+        {"72.25", "72.25"},       {"50.050003", "50.05"}, {"12.345678", "12.34568"},
+        {"98.12345", "98.12345"}, {"-0.12500001", "-0.125"}};
     const std::string before = "AbC123,Texas,Longhorns,TEX,B10,1,TX,87,";
     const std::string after = ",90,#BF5700,#FFFFFF,3,2,1620,1,[0.0.0.0.0.0.0.0.0],4,0,0,0";
     for (const auto& [text, written] : cases) {

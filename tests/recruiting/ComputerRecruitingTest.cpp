@@ -287,6 +287,18 @@ TEST_F(ComputerRecruitingTest, VisitsAreBookedOnlyInTheSeasonForAFreeHomeWeek)
     }
 }
 
+TEST_F(ComputerRecruitingTest, WithoutANavigatorTheTeamsStillRecruit)
+{
+    setWeek(16);
+    favourite("Quiet1", Pos::WR, 1);
+    ScreenManager* screens = game.gm().screenManager;
+    game.gm().screenManager = nullptr;
+    recruiting().cpuRecruiting();
+    game.gm().screenManager = screens;
+    EXPECT_TRUE(cpuBoard().targeted("Quiet1"));
+    EXPECT_TRUE(cpuBoard().scholarships.contains("Quiet1"));
+}
+
 class ComputerRecruitingProgressTest : public ComputerRecruitingTest {
 protected:
     ComputerRecruitingProgressTest() : ComputerRecruitingTest(TestGame::Scenes::WithTestScreens)

@@ -6,6 +6,7 @@
 #include "league/Conference.h"
 #include "league/Matchup.h"
 #include "league/Team.h"
+#include "platform/Log.h"
 #include "season/Bowl.h"
 #include "support/TestGame.h"
 
@@ -53,6 +54,29 @@ TEST(BowlFile, BadOrRepeatedLinesAndEmptyFilesFail)
     EXPECT_FALSE(bowls.loadBowls({"Bw0001,Crown Bowl,A,1,", "Bw0001,Harbor Bowl,B,2,"}, true));
     bowls.clearBowls();
     EXPECT_FALSE(bowls.loadBowls({"Crown Bowl"}, false));
+}
+
+TEST(BowlFile, ABowlsFileNeedsTheNationalChampionshipAndOneBowlPerRank)
+{
+    TestGame game;
+    BowlManager& bowls = *game.gm().bowlManager;
+    const struct {
+        std::vector<std::string> lines;
+        const char* log;
+    } bad[] = {
+        {{"Bw0001,Crown Bowl,A,1,", "Bw0002,Harbor Bowl,B,2,", "Bw0003,Lake Bowl,B,3,"}, "no bowl has the rank 0"},
+        {{"Bw0001,Crown Bowl,A,0,", "Bw0002,Harbor Bowl,B,-1,", "Bw0003,Lake Bowl,B,2,"}, "the lowest is -1"},
+        {{"Bw0001,Crown Bowl,A,0,", "Bw0002,Harbor Bowl,B,2,", "Bw0003,Lake Bowl,B,2,"}, "share the rank 2"},
+    };
+    for (const auto& c : bad) {
+        bowls.clearBowls();
+        pf::LogCapture log;
+        EXPECT_FALSE(bowls.loadBowls(c.lines, true)) << c.log;
+        EXPECT_TRUE(log.contains(c.log)) << c.log;
+    }
+    bowls.clearBowls();
+    EXPECT_TRUE(bowls.loadBowls({"Bw0003,Lake Bowl,B,5,", "Bw0001,Crown Bowl,A,0,", "Bw0002,Harbor Bowl,B,1,"}, true))
+        << "the order of the lines and gaps between ranks do not matter";
 }
 
 TEST(BowlFile, TheDefaultAssetNeedsItsByteCopy)

@@ -257,6 +257,11 @@ TEST_F(SaveTest, TheListSkipsFoldersWhoseHeaderDoesNotRead)
     badFace[1] = badFace[1].substr(0, badFace[1].rfind(',')) + ",[1.2.3]";
     fs::create_directory(folder("Bad Face"));
     writeLines("Bad Face", "/gameInfo.kvr", badFace);
+    // A face with a skin type the portrait art does not have.
+    Lines unknownSkin = header;
+    unknownSkin[1] = unknownSkin[1].substr(0, unknownSkin[1].rfind(',')) + ",[99.0.0.0.0.0.0.1.0.-1]";
+    fs::create_directory(folder("Unknown Skin"));
+    writeLines("Unknown Skin", "/gameInfo.kvr", unknownSkin);
     // No game-info file at all, and the folders a save in progress uses.
     fs::create_directory(folder("Empty"));
     fs::create_directories(data() / SaveFolderWriter::stagingFolder("Crimson Tide"));
@@ -272,6 +277,7 @@ TEST_F(SaveTest, TheListSkipsFoldersWhoseHeaderDoesNotRead)
     EXPECT_FALSE(saves().getInfo("Short").has_value());
     EXPECT_TRUE(saves().getInfo("Five Lines").has_value());
     EXPECT_FALSE(saves().getInfo("Bad Face").has_value());
+    EXPECT_FALSE(saves().getInfo("Unknown Skin").has_value());
     // A header whose face does not load cannot be loaded either: the load reads it first.
     EXPECT_TRUE(gm().gameInfo->loadInfo(badFace));
     EXPECT_FALSE(load("Bad Face"));
@@ -342,6 +348,23 @@ TEST_F(SaveTest, APlayersFileWithABadLineFailsAtLoadingPlayers)
     EXPECT_EQ(bytesOf("Crimson Tide"), before);
     saves().getSaves();
     EXPECT_EQ(saves().saves.size(), 1u);
+}
+
+TEST_F(SaveTest, ABowlsFileWithoutTheNationalChampionshipFailsAtLoadingBowls)
+{
+    ASSERT_TRUE(save());
+    Lines bowls = linesOf("Crimson Tide", "/bowls.kvr");
+    const auto championship = std::find_if(bowls.begin(), bowls.end(), [](const std::string& line) {
+        return line.find(",0,") != std::string::npos;
+    });
+    ASSERT_NE(championship, bowls.end());
+    bowls.erase(championship);
+    writeLines("Crimson Tide", "/bowls.kvr", bowls);
+
+    pf::LogCapture log;
+    EXPECT_FALSE(load("Crimson Tide"));
+    EXPECT_EQ(saves().status.get(), "Loading bowls...");
+    EXPECT_TRUE(log.contains("no bowl has the rank 0"));
 }
 
 TEST_F(SaveTest, ALoadNamingACoachOrTeamThatIsNotThereFails)

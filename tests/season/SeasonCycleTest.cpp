@@ -8,14 +8,19 @@
 #include "league/RosterRequirements.h"
 #include "league/Team.h"
 #include "recruiting/RecruitingManager.h"
+#include "recruiting/TeamRecruiting.h"
 #include "season/Calendar.h"
 #include "season/HeadlessGame.h"
+#include "season/HeadlessUser.h"
 #include "season/LeagueChecks.h"
 #include "season/NewDynasty.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
 
 namespace gd {
 namespace {
@@ -35,6 +40,8 @@ TEST(SeasonCycle, AYearRunsFromANewDynastyThroughThePostseasonIntoTheNextSeason)
             ASSERT_TRUE(acceptFirstOffer(gm));
         }
         ASSERT_EQ(checkTask(gm, *task), "");
+        // Between jobs the user plans and recruits on his own, through the screens' operations.
+        actAsHeadlessUser(gm);
         ASSERT_TRUE(game.runJob([&gm, task] { return runTask(gm, *task); }));
         EXPECT_TRUE(checkSeason(gm).empty()) << "week " << gm.gameInfo->week;
     };
@@ -49,16 +56,35 @@ TEST(SeasonCycle, AYearRunsFromANewDynastyThroughThePostseasonIntoTheNextSeason)
     }
     EXPECT_EQ(checkSeasonComplete(gm), std::vector<std::string>{});
     EXPECT_EQ(checkLeague(gm), std::vector<std::string>{});
+    std::map<std::string, int> finalRanks;
+    for (const auto& [uid, team] : gm.teamManager->allTeams)
+        finalRanks[uid] = team->nationalRank;
 
+    const std::string userTeam = gm.gameInfo->teamID;
+    std::vector<std::string> userClass;
     do {
         advance();
         if (HasFatalFailure())
             return;
         EXPECT_EQ(checkLeague(gm, false), std::vector<std::string>{}) << "week " << gm.gameInfo->week;
+        if (gm.gameInfo->week == -4)
+            userClass = gm.recruitingManager->getRecruiting(userTeam)->commits;
     } while (gm.gameInfo->week != 0);
+
+    // The user's class signed like a computer team's, and joined his team.
+    EXPECT_GE(userClass.size(), 10u);
+    EXPECT_LE(userClass.size(), static_cast<std::size_t>(TeamRecruiting::MAX_SCHOLARSHIPS));
+    for (const std::string& uid : userClass) {
+        const Player* player = gm.playerManager->getPlayer(uid);
+        ASSERT_NE(player, nullptr);
+        EXPECT_EQ(player->teamID, userTeam);
+    }
 
     EXPECT_EQ(gm.gameInfo->season, 2020);
     EXPECT_EQ(checkLeague(gm), std::vector<std::string>{});
+    // The preseason poll moves from last season's final ranks.
+    for (const auto& [uid, team] : gm.teamManager->allTeams)
+        EXPECT_EQ(team->lastNationalRank, finalRanks[uid]) << team->abbreviation;
     for (const auto& [uid, team] : gm.teamManager->allTeams)
         EXPECT_EQ(team->roster.size(), static_cast<std::size_t>(RosterRequirements::max)) << team->abbreviation;
     EXPECT_EQ(gm.playerManager->allPlayers.size(),

@@ -74,7 +74,7 @@ TEST_F(SeasonStartTest, NewDynastyPutsANewCoachAtHisTeamAndStartsTheFirstSeason)
               gm().teamManager->getNonFCS().size() * RecruitingManager::PROSPECTS_PER_TEAM);
     for (const auto& [uid, each] : gm().teamManager->allTeams) {
         EXPECT_EQ(each->seasonRecord.wins + each->seasonRecord.losses, 0) << each->abbreviation;
-        // The first poll of a season shows no movement: the teams are cleared after it.
+        // A new dynasty's first poll has no season before it to move from.
         EXPECT_EQ(each->lastNationalRank, 0) << each->abbreviation;
         EXPECT_GT(each->nationalRank, 0) << each->abbreviation;
         const Conference* conference = gm().conferenceManager->getConference(each->conference);

@@ -16,7 +16,7 @@ protected:
     // The side with the ball is up by `lead` (down when negative) after its touchdown.
     void afterTouchdown(int lead, int overtime = 0)
     {
-        ball(97, 1, 10, overtime > 0 ? 5 : 2, 400, 20 + lead, 20);
+        ball(97, 1, 10, overtime > 0 ? 5 : 2, 400, 40 + lead, 40);
         game->state = Game::State::pat;
         game->overtime = overtime;
     }
@@ -24,12 +24,12 @@ protected:
 
 // ---- the try -------------------------------------------------------------------------------
 
-TEST_F(PlayCallingTest, TheTwoPointChartFromTwentyDownToTwentyUp)
+TEST_F(PlayCallingTest, TheTwoPointChartFromThirtyFourDownToThirtyFourUp)
 {
-    // Read with C++ remainders: (deficit + 2) and (lead + 2) count as multiples of 7 or 17
-    // when negative too.
-    const std::set<int> goForTwo = {-19, -16, -12, -9, -8, -7, -5, -2, -1, 1, 2, 5, 9, 12, 15, 16, 19};
-    for (int lead = -20; lead <= 20; ++lead) {
+    // Down 1, 2, 7, 8 or 5 + 7k; up 1, 5 + 7k or 15 + 17k. Only a deficit counts for the
+    // deficit rules, so a lead of 2, 9 or 16 kicks.
+    const std::set<int> goForTwo = {-33, -26, -19, -12, -8, -7, -5, -2, -1, 1, 5, 12, 15, 19, 26, 32, 33};
+    for (int lead = -34; lead <= 34; ++lead) {
         afterTouchdown(lead);
         EXPECT_EQ(D::patDecision(*game), goForTwo.count(lead) == 1) << "lead " << lead;
     }

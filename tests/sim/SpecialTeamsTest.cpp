@@ -65,6 +65,10 @@ TEST_F(SpecialTeamsTest, TheTryIsFromTheThreeAndCostsNoTime)
         SimSpecialTeams::pat(*game);
         EXPECT_EQ(game->time, 333 - (game->time < 333 ? 15 : 0)) << "only a return of a takeaway costs time";
     }
+    // Every try is either a kick on the kicker's sheet or a two-point try of the side.
+    EXPECT_EQ(kicking().madeXP + kicking().missXP + game->twoPointTries[0], 100);
+    EXPECT_GT(game->twoPointTries[0], 0);
+    EXPECT_EQ(game->twoPointTries[1], 0);
 }
 
 // ---- field goals ---------------------------------------------------------------------------

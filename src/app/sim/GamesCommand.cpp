@@ -75,6 +75,7 @@ struct Tally {
         sum.fieldGoalsMade += side.fieldGoalsMade;
         sum.extraPointsAttempted += side.extraPointsAttempted;
         sum.extraPointsMade += side.extraPointsMade;
+        sum.twoPointTries += side.twoPointTries;
         sum.kickReturns += side.kickReturns;
         sum.kickReturnYards += side.kickReturnYards;
         maxInjuriesPerSide = std::max(maxInjuriesPerSide, side.injuries);
@@ -152,6 +153,7 @@ json averagesJson(const Tally& tally)
                 {"fieldGoalsMade", ratio(s.fieldGoalsMade, teamGames)},
                 {"extraPointsAttempted", ratio(s.extraPointsAttempted, teamGames)},
                 {"extraPointsMade", ratio(s.extraPointsMade, teamGames)},
+                {"twoPointTries", ratio(s.twoPointTries, teamGames)},
                 {"kickReturns", ratio(s.kickReturns, teamGames)},
                 {"kickReturnAverage", ratio(s.kickReturnYards, s.kickReturns)}};
 }
@@ -171,8 +173,9 @@ void printText(const Tally& tally, double msPerGame, double msMedian)
     std::printf("  rushing           %6.1f carries, %.1f yards, %.2f TD, %.2f fumbles lost\n", per(s.rushAttempts),
                 per(s.rushYards), per(s.rushTouchdowns), per(s.fumblesLost));
     std::printf("  punts             %6.1f, %.1f yards each\n", per(s.punts), ratio(s.puntYards, s.punts));
-    std::printf("  field goals       %6.2f of %.2f; extra points %.2f of %.2f\n", per(s.fieldGoalsMade),
-                per(s.fieldGoalsAttempted), per(s.extraPointsMade), per(s.extraPointsAttempted));
+    std::printf("  field goals       %6.2f of %.2f; extra points %.2f of %.2f; two-point tries %.2f\n",
+                per(s.fieldGoalsMade), per(s.fieldGoalsAttempted), per(s.extraPointsMade), per(s.extraPointsAttempted),
+                per(s.twoPointTries));
     std::printf("  kick returns      %6.2f, %.1f yards each\n", per(s.kickReturns),
                 ratio(s.kickReturnYards, s.kickReturns));
     std::printf("Home wins %.1f %%, overtime %.1f %%, ties %d, quarter mismatches %d\n",

@@ -13,17 +13,22 @@
 #include "league/RosterRequirements.h"
 #include "league/Team.h"
 #include "recruiting/RecruitingManager.h"
+#include "recruiting/TeamRecruiting.h"
 #include "season/Bowl.h"
 #include "season/Calendar.h"
 #include "season/HeadlessGame.h"
+#include "season/HeadlessUser.h"
 #include "season/LeagueChecks.h"
 #include "season/NewDynasty.h"
 #include "season/OffseasonManager.h"
+#include "season/SaveRoundTrip.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <numeric>
@@ -53,6 +58,10 @@ struct DynastyRun {
     double roundTripSaveMs = 0.0;
     double roundTripLoadMs = 0.0;
     std::string over; // the hub's message when the dynasty ended
+    // The calendar step the save folder holds, once the run has saved it.
+    int savedSeason = 0;
+    int savedWeek = 0;
+    std::int64_t savedAt = 0; // the time in the save's header
 
     GameManager& gm() { return game->gm(); }
     int seasonWeeks() const { return static_cast<int>(weekMs.size()); }
@@ -135,6 +144,8 @@ bool step(DynastyRun& run)
         return false;
     }
     const std::string_view name = taskTexts(*task).state;
+    // Between two jobs the user sets his game plan and recruits, as on the screens.
+    actAsHeadlessUser(gm);
     const std::string refusal = headlessCheckTask(gm, *task);
     if (!refusal.empty()) {
         if (*task == CalendarTask::StartOffseason)
@@ -168,6 +179,38 @@ bool step(DynastyRun& run)
     }
     checkStep(run, name);
     return !run.roundTrip || roundTripStep(run, name);
+}
+
+// Saves the dynasty as the hub's save does (a job) and notes the step it holds.
+bool saveDynasty(DynastyRun& run, std::string_view when)
+{
+    GameManager& gm = run.gm();
+    if (!run.game->runJob([&gm] { return gm.saveManager->saveFile(); })) {
+        run.problems.push_back(where(gm, when) + "the save failed");
+        return false;
+    }
+    run.savedSeason = gm.gameInfo->season;
+    run.savedWeek = gm.gameInfo->week;
+    if (const std::optional<Save> header = gm.saveManager->getInfo(run.saveName))
+        run.savedAt = header->timestamp;
+    return true;
+}
+
+// The save folder as the run left it: the step it holds, and whether it loads there.
+json savedDynasty(DynastyRun& run)
+{
+    json save{{"folder", std::string(savePrefix) + run.saveName},
+              {"season", run.savedSeason},
+              {"week", run.savedWeek},
+              {"timestamp", run.savedAt}};
+    const std::unique_ptr<HeadlessGame> loaded = loadSaveInFreshGame(run.game->world().assets(), run.saveName);
+    const bool same = loaded && loaded->gm().gameInfo->season == run.savedSeason &&
+                      loaded->gm().gameInfo->week == run.savedWeek;
+    save["loads"] = same;
+    if (!same)
+        run.problems.push_back(std::string(savePrefix) + run.saveName + " does not load at season " +
+                               formatInt(run.savedSeason) + " week " + formatInt(run.savedWeek));
+    return save;
 }
 
 // The season just played, read at week 17: champion, top 25, title games and bowls.
@@ -225,6 +268,89 @@ json seasonSummary(GameManager& gm)
     return summary;
 }
 
+// Two decimals are enough for prestige and averages in a report.
+double rounded(double value)
+{
+    return std::round(value * 100.0) / 100.0;
+}
+
+// The prospects committed to a team so far: how many, and how many of each star rating.
+struct ClassCount {
+    int committed = 0;
+    std::array<int, 5> stars{}; // [0] one star ... [4] five stars
+    int starSum = 0;
+
+    void add(const Recruit& recruit)
+    {
+        ++committed;
+        if (recruit.stars >= 1 && recruit.stars <= 5)
+            ++stars[static_cast<std::size_t>(recruit.stars - 1)];
+        starSum += recruit.stars;
+    }
+};
+
+ClassCount classOf(GameManager& gm, const TeamRecruiting& board)
+{
+    ClassCount count;
+    for (const std::string& uid : board.commits)
+        if (const Recruit* recruit = gm.recruitingManager->getPlayer(uid))
+            count.add(*recruit);
+    return count;
+}
+
+// Computer teams whose prestige lies this close to the user's team's are its peers.
+constexpr float kPeerPrestige = 5.0f;
+
+// The user's class so far beside the classes of the computer teams of about his prestige.
+json userClass(GameManager& gm)
+{
+    const Team* user = gm.gameInfo->team();
+    const TeamRecruiting* board = user ? gm.recruitingManager->getRecruiting(user->uid) : nullptr;
+    if (!board)
+        return json::object();
+    const ClassCount mine = classOf(gm, *board);
+    const float prestige = user->programPrestige;
+    int peers = 0;
+    int peerCommitted = 0;
+    int peerStars = 0;
+    for (const auto& [uid, other] : gm.recruitingManager->teams) {
+        const Team* team = gm.teamManager->getTeamByID(uid);
+        if (!team || uid == user->uid || std::abs(team->programPrestige - prestige) > kPeerPrestige)
+            continue;
+        const ClassCount theirs = classOf(gm, *other);
+        ++peers;
+        peerCommitted += theirs.committed;
+        peerStars += theirs.starSum;
+    }
+    return json{{"team", user->getFullName()},
+                {"prestige", rounded(prestige)},
+                {"committed", mine.committed},
+                {"starCounts", mine.stars},
+                {"meanStars", rounded(mine.committed ? static_cast<double>(mine.starSum) / mine.committed : 0.0)},
+                {"peers",
+                 json{{"teams", peers},
+                      {"prestigeFrom", rounded(prestige - kPeerPrestige)},
+                      {"prestigeTo", rounded(prestige + kPeerPrestige)},
+                      {"committed", rounded(peers ? static_cast<double>(peerCommitted) / peers : 0.0)},
+                      {"meanStars", rounded(peerCommitted ? static_cast<double>(peerStars) / peerCommitted : 0.0)}}}};
+}
+
+// The poll as the rankings show it at week 0: the top 25 with each team's rank before it.
+json preseasonPoll(GameManager& gm)
+{
+    std::vector<const Team*> ranked;
+    for (const Team* team : gm.teamManager->getTeams(gm.teamManager->getNonFCS()))
+        if (team->nationalRank >= 1 && team->nationalRank <= 25)
+            ranked.push_back(team);
+    std::sort(ranked.begin(), ranked.end(),
+              [](const Team* a, const Team* b) { return a->nationalRank < b->nationalRank; });
+    json poll = json::array();
+    for (const Team* team : ranked)
+        poll.push_back(
+            json{{"rank", team->nationalRank}, {"lastRank", team->lastNationalRank}, {"team", team->getFullName()}});
+    return json{{"season", gm.gameInfo->season}, {"top25", poll}};
+}
+
 void printSeason(const json& summary)
 {
     std::printf("Season %d\n", summary["season"].get<int>());
@@ -243,6 +369,19 @@ void printSeason(const json& summary)
                     bowl["away"].get<std::string>().c_str(), bowl["home"].get<std::string>().c_str(),
                     bowl["score"].get<std::string>().c_str());
     std::printf("National champion: %s\n", summary["champion"].get<std::string>().c_str());
+}
+
+void printUserClass(const json& userClass, const char* what)
+{
+    if (!userClass.contains("committed"))
+        return;
+    const json& peers = userClass["peers"];
+    std::printf("%s (prestige %.2f): %d %s, %.2f stars on average; %d teams of prestige %.2f to %.2f: %.2f, "
+                "%.2f stars\n",
+                userClass["team"].get<std::string>().c_str(), userClass["prestige"].get<double>(),
+                userClass["committed"].get<int>(), what, userClass["meanStars"].get<double>(), peers["teams"].get<int>(),
+                peers["prestigeFrom"].get<double>(), peers["prestigeTo"].get<double>(),
+                peers["committed"].get<double>(), peers["meanStars"].get<double>());
 }
 
 double mean(const std::vector<double>& values)
@@ -292,7 +431,9 @@ int seasonCommand(const SimOptions& options)
     }
     const double totalMs = millisecondsSince(start);
     addProblems(run, "the season", checkSeasonComplete(run.gm()));
-    const json summary = seasonSummary(run.gm());
+    json summary = seasonSummary(run.gm());
+    // Read at week 17: the prospects committed during the season; the rest sign in the offseason.
+    summary["userClass"] = userClass(run.gm());
     const bool ok = run.problems.empty() && run.gm().gameInfo->week == 17;
     if (options.json) {
         json report = summary;
@@ -305,6 +446,7 @@ int seasonCommand(const SimOptions& options)
         return ok ? 0 : 1;
     }
     printSeason(summary);
+    printUserClass(summary["userClass"], "committed so far");
     std::printf("%d weeks, %d games, %.1f ms per week, %.0f ms in all\n", run.seasonWeeks(), run.gamesPlayed,
                 mean(run.weekMs), totalMs);
     printProblems(run.problems);
@@ -330,21 +472,44 @@ int dynastyCommand(const SimOptions& options)
         return 1;
     checkStep(run, "the new dynasty");
     json summaries = json::array();
+    json preseason = preseasonPoll(run.gm());
     bool going = !run.roundTrip || roundTripStep(run, "the new dynasty");
     for (int played = 0; going && played < seasons;) {
         going = step(run);
-        if (going && run.gm().gameInfo->week == 17) {
-            addProblems(run, "the season", checkSeasonComplete(run.gm()));
-            summaries.push_back(seasonSummary(run.gm()));
+        if (!going)
+            break;
+        GameManager& gm = run.gm();
+        if (gm.gameInfo->week == 17) {
+            addProblems(run, "the season", checkSeasonComplete(gm));
+            json summary = seasonSummary(gm);
+            summary["preseason"] = preseason;
+            summaries.push_back(summary);
+            // The save is brought up to the end of each season, as a player would save it
+            // then (a round trip has just saved it).
+            if (!run.roundTrip)
+                saveDynasty(run, "the season");
         }
-        if (going && run.gm().gameInfo->week == 0)
+        // After the last signing day of the offseason, before the class joins the teams.
+        if (gm.gameInfo->week == -4 && !summaries.empty()) {
+            json signedClass = userClass(gm);
+            if (signedClass.value("committed", 0) == 0)
+                run.problems.push_back(where(gm, "the last signing day") + "the user's team signed nobody");
+            summaries.back()["userClass"] = std::move(signedClass);
+        }
+        if (gm.gameInfo->week == 0) {
             ++played;
+            preseason = preseasonPoll(gm);
+        }
     }
+    // The save holds the end of the run, stamped with the time it was made (a round trip
+    // stamps its saves with a fixed time).
+    saveDynasty(run, "the run");
+    const json save = savedDynasty(run);
     const double totalMs = millisecondsSince(start);
     GameManager& gm = run.gm();
     const bool ok = run.problems.empty() && run.roundTripFailures.empty();
     if (options.json) {
-        json report{{"save", std::string(savePrefix) + run.saveName},
+        json report{{"save", save},
                     {"team", gm.gameInfo->team() ? gm.gameInfo->team()->getFullName() : ""},
                     {"season", gm.gameInfo->season},
                     {"week", gm.gameInfo->week},
@@ -356,6 +521,7 @@ int dynastyCommand(const SimOptions& options)
                     {"msPerSeason", mean(run.seasonMs)},
                     {"msTotal", totalMs},
                     {"seasons", summaries},
+                    {"preseason", preseason},
                     {"problems", run.problems}};
         if (run.roundTrip)
             report["roundTrip"] = json{{"count", run.roundTrips},
@@ -373,6 +539,10 @@ int dynastyCommand(const SimOptions& options)
                     summary["champion"].get<std::string>().c_str(), user.value("team", std::string()).c_str(),
                     user.value("record", std::string()).c_str(), user.value("rank", 0),
                     user.value("fired", false) ? ", and the coach was fired" : "");
+        if (summary.contains("userClass")) {
+            std::printf("    ");
+            printUserClass(summary["userClass"], "signed");
+        }
     }
     std::printf("  %zu season%s played in %.1f s (%.0f ms per season, %.1f ms per week)\n", run.seasonMs.size(),
                 run.seasonMs.size() == 1 ? "" : "s", totalMs / 1000.0, mean(run.seasonMs), mean(run.weekMs));
@@ -384,6 +554,8 @@ int dynastyCommand(const SimOptions& options)
                     failure.dump().c_str());
     if (!run.over.empty())
         std::printf("  The dynasty is over: %s\n", run.over.c_str());
+    std::printf("  %s holds season %d week %d%s\n", save["folder"].get<std::string>().c_str(), run.savedSeason,
+                run.savedWeek, save["loads"].get<bool>() ? " and loads there" : ", but does not load there");
     printProblems(run.problems);
     return ok ? 0 : 1;
 }

@@ -54,8 +54,9 @@ constexpr std::array commands{
                "invariant checked after each step",
                0, seasonCommand, seasonOptions},
     SimCommand{"dynasty", "",
-               "start a new dynasty saved as NAME and play N whole seasons with their offseasons; --roundtrip "
-               "saves, loads into a fresh game, saves again and compares after every step",
+               "start a new dynasty saved as NAME and play N whole seasons with their offseasons, saving at each "
+               "season's end and at the end; --roundtrip saves, loads into a fresh game, saves again and compares "
+               "after every step",
                0, dynastyCommand, dynastyOptions},
     SimCommand{"save-crash", "",
                "kill N processes at random points while they save a dynasty and load each save left behind", 0,

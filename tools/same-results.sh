@@ -10,7 +10,9 @@
 #   games --count 2000 --seed 1 --json    the averages of 2,000 games
 #   season --seed 1 --json                the season's results week by week
 #   dynasty --seasons 3 --seed 7 --roundtrip   every file of the save folder
-# with the timing fields ("ms...") left out of the JSON. --fast plays one dynasty season.
+# with the timing fields ("ms...") and save times ("timestamp") left out of the JSON, and
+# the save time of the game-info file's second line left out. --fast plays one dynasty
+# season.
 # Exits 0 when everything is identical, 1 on the first difference (printed), 2 on errors.
 set -eu
 cd "$(dirname "$0")/.."
@@ -37,12 +39,15 @@ record() {
   "$tool" --data-dir "$out/dynasty-data" --seed 7 --json dynasty --seasons "$seasons" --roundtrip |
     strip_timings >"$out/dynasty.json"
   mv "$out/dynasty-data/SAVE_Dynasty" "$out/save"
+  # The game-info line "name,saveTime,...": the clock's, not the engine's.
+  sed -i '2s/^\([^,]*\),[0-9]*,/\1,saved,/' "$out/save/gameInfo.kvr"
   rm -rf "$out/games-data" "$out/season-data" "$out/dynasty-data"
 }
 
-# Every key whose name starts with "ms" and a capital (msPerGame, msTotal, ...) is a timing.
+# Every key whose name starts with "ms" and a capital (msPerGame, msTotal, ...) is a timing;
+# "timestamp" is when a save was written.
 strip_timings() {
-  jq -S 'walk(if type == "object" then with_entries(select(.key | test("^ms[A-Z]") | not)) else . end)'
+  jq -S 'walk(if type == "object" then with_entries(select(.key | test("^ms[A-Z]|^timestamp$") | not)) else . end)'
 }
 
 root=build/results

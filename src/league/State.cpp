@@ -62,6 +62,10 @@ void StateManager::initiate()
         statesByStars.insert({tier, {}});
     }
     thumbnails.clear();
+    if (stateThumbnails.empty())
+        if (const pf::Node* holder = node().child("Thumbnails"))
+            for (int i = 0; i < holder->childCount(); ++i)
+                stateThumbnails.emplace_back(holder->childAt(i));
     for (const pf::Handle<pf::Node>& thumbnail : stateThumbnails) {
         if (const pf::Node* node = thumbnail.get()) {
             thumbnails.insert({node->name(), thumbnail});

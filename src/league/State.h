@@ -45,7 +45,8 @@ public:
     std::string abbreviation;
     // Recruiting tier 1..5: how rich the state is in prospects.
     int recruiting = 1;
-    // The state's picture in the scene; empty when the layout supplied none.
+    // The state's badge in the scene (a node with an "Image" child, the state's outline),
+    // which cards copy; empty when the layout supplied none.
     pf::Handle<pf::Node> thumbnail;
     // One-way steps to the neighbours, in table order (the map is directed).
     std::vector<StateNode> adjacentStates;
@@ -64,7 +65,9 @@ class StateManager : public Helper, public RegistryEntry {
 public:
     void bind(GameManager& gm) override { gm.stateManager = this; }
 
-    // The states' pictures, each named by its abbreviation; set by the scene before start.
+    // The states' badges, each a node named by its abbreviation with an "Image" child.
+    // Set by the scene before start; left empty, it is filled at start from the children
+    // of this manager's hidden child "Thumbnails" (Initial.layout).
     std::vector<pf::Handle<pf::Node>> stateThumbnails;
     // stateThumbnails keyed by object name.
     tsl::ordered_map<std::string, pf::Handle<pf::Node>> thumbnails;

@@ -1,9 +1,10 @@
 #pragma once
 // A filled or tinted rectangle, such as the prompts' "Blur" backdrop or a
-// portrait layer. Layout: [Image color=#00000080 sprite=avatar/face3 theme=Background].
+// portrait layer. Layout: [Image color=#00000080 sprite=face/head theme=Background].
 // With a sprite the picture is drawn multiplied by the colour (white shows it
-// as is); without one the colour fills the rect. Shown or hidden through its
-// node's active flag.
+// as is): the vector picture of that name (VectorArt.h), else the pixel file
+// sprites/<name>.png; without one the colour fills the rect. Shown or hidden
+// through its node's active flag.
 
 #include "platform/Color.h"
 #include "platform/Component.h"
@@ -21,7 +22,7 @@ public:
     const Color& ownColor() const { return color_; }
     // Sets its own fill or tint colour; a theme label that resolves still wins.
     void setColor(const Color& color) { color_ = color; }
-    // The sprite asset name ("" none): the renderer draws "sprites/<name>.png".
+    // The picture's name ("" none): a vector picture, else "sprites/<name>.png".
     const std::string& sprite() const { return sprite_; }
     // Sets the sprite; a sprite that does not load draws as a plain fill.
     void setSprite(std::string sprite) { sprite_ = std::move(sprite); }

@@ -55,9 +55,16 @@ private:
         return {r.x + p, r.y + p, r.width - 2 * p, r.height - 2 * p};
     }
 
-    // stack=none placement: centred in `box`, moved by the local position (y up).
-    Rect free(const Node& n, const Rect& box) const
+    // stack=none placement: centred in `box` (or its anchored part), moved by the local
+    // position (y up).
+    Rect free(const Node& n, const Rect& parentBox) const
     {
+        Rect box = parentBox;
+        if (const LayoutHints& hints = n.layoutHints(); hints.anchored) {
+            const auto& a = hints.anchor;
+            box = {parentBox.x + parentBox.width * a[0], parentBox.y + parentBox.height * a[1],
+                   parentBox.width * (a[2] - a[0]), parentBox.height * (a[3] - a[1])};
+        }
         const float w = natural(n, false);
         const float h = natural(n, true);
         Rect r;

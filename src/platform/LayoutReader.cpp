@@ -206,8 +206,30 @@ private:
             (t.text == "fit" ? node.hints.fit : node.hints.ignoreLayout) = t.value == "true";
             return true;
         }
+        if (t.text == "anchor") {
+            float v[4];
+            std::string_view rest = t.value;
+            for (int k = 0; k < 4; ++k) {
+                const std::size_t comma = rest.find(',');
+                if ((k < 3) == (comma == std::string_view::npos) || !parseFloat(rest.substr(0, comma), v[k]))
+                    return fail("anchor must be four numbers X0,Y0,X1,Y1, found '" + t.value + "'");
+                rest = k < 3 ? rest.substr(comma + 1) : std::string_view();
+            }
+            if (v[0] < 0 || v[1] < 0 || v[2] > 1 || v[3] > 1 || v[0] > v[2] || v[1] > v[3])
+                return fail("anchor must lie within 0,0,1,1 with X0 <= X1 and Y0 <= Y1, found '" + t.value + "'");
+            node.hints.anchored = true;
+            node.hints.anchor = {v[0], v[1], v[2], v[3]};
+            return true;
+        }
+        if (t.text == "include") {
+            if (t.value.empty() || t.value.find("..") != std::string::npos)
+                return fail("include must name a layout, found '" + t.value + "'");
+            node.include = t.value;
+            return true;
+        }
         return fail("unknown node setting '" + t.text +
-                    "' (active, position, scale, size, stack, spacing, padding, fit or ignoreLayout)");
+                    "' (active, position, scale, size, stack, spacing, padding, fit, ignoreLayout, anchor or "
+                    "include)");
     }
 
     std::string_view file_;

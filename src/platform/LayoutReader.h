@@ -16,7 +16,9 @@
 //   name         := token                      (not empty, no '/')
 //   node-setting := active=true | active=false | position=X,Y,Z | scale=X,Y,Z
 //                 | size=W,H | stack=none|vertical|horizontal | spacing=N | padding=N
-//                 | fit=true|false | ignoreLayout=true|false       (see Rect.h)
+//                 | fit=true|false | ignoreLayout=true|false
+//                 | anchor=X0,Y0,X1,Y1                               (see Rect.h)
+//                 | include=LAYOUT       (builds layouts/LAYOUT.layout under the node)
 //   component    := '[' type { key=value } ']'
 //   type, key    := token; key=value is one token (no blanks around '=')
 //   token        := characters other than blanks, '[' and ']', in which a quoted part
@@ -59,6 +61,7 @@ struct LayoutNode {
     Vec3 scale{1, 1, 1};
     LayoutHints hints;
     std::vector<LayoutComponent> components;
+    std::string include; // the layout built under this node first, "" none
 };
 
 // A whole layout: its nodes in file order (each node's subtree follows it).

@@ -3,6 +3,8 @@
 // pixels of the window at scale 1 (a 480x800 portrait window by default),
 // x to the right and y downwards from the top-left corner of the window.
 
+#include <array>
+
 namespace pf {
 
 // An axis-aligned rectangle: its top-left corner and its size.
@@ -44,6 +46,11 @@ struct LayoutHints {
     float padding = 0;         // inset of the children's box on every side
     bool fit = false;          // a stack grows along its axis to hold all its children
     bool ignoreLayout = false; // the parent's stack skips it; it is placed freely
+    // Placed freely, it takes the part anchor = {x0, y0, x1, y1} of its parent's box
+    // (fractions, y down from the top) instead of the whole box, so it keeps its share
+    // at any size: the chest of a portrait, the lower third of a card.
+    bool anchored = false;
+    std::array<float, 4> anchor{0, 0, 1, 1};
 
     friend bool operator==(const LayoutHints&, const LayoutHints&) = default;
 };

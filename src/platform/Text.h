@@ -33,6 +33,11 @@ public:
     float fontSize() const { return fontSize_; }
     // Sets the glyph height; values below 1 draw at 1.
     void setFontSize(float size) { fontSize_ = size; }
+    // True when the text shrinks to fit its rect: fontSize is then the largest size, and
+    // lines do not wrap. A portrait's jersey number keeps its share at any portrait size.
+    bool autoSize() const { return autoSize_; }
+    // Turns shrinking to fit on or off.
+    void setAutoSize(bool on) { autoSize_ = on; }
     // "left" (default), "center" or "right" within its node's rect; other values read as left.
     const std::string& align() const { return align_; }
     // Sets the horizontal alignment.
@@ -50,6 +55,7 @@ protected:
         fields.add("theme", theme_);
         fields.add("fontSize", fontSize_);
         fields.add("align", align_);
+        fields.add("autoSize", autoSize_);
     }
 
 private:
@@ -58,6 +64,7 @@ private:
     std::string theme_;
     float fontSize_ = 18;
     std::string align_ = "left";
+    bool autoSize_ = false;
 };
 
 } // namespace pf

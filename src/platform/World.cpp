@@ -6,6 +6,9 @@
 #include "platform/Controls.h"
 
 #include <algorithm>
+#include <mutex>
+
+#include <tsl/ordered_map.h>
 
 namespace pf {
 
@@ -20,6 +23,27 @@ World::World(Assets assets) : assets_(std::move(assets))
         themes_.loadAsset(assets_, "themes/themes.txt");
     previousSample_ = clock_->secondsSinceStart();
     time_ = previousSample_;
+}
+
+const VectorArt& World::vectors() const
+{
+    if (vectors_)
+        return *vectors_;
+    static std::mutex mutex;
+    static tsl::ordered_map<std::string, std::shared_ptr<const VectorArt>> read;
+    const std::string asset = "art/vectors.txt";
+    const std::string path = assets_.pathOf(asset).lexically_normal().string();
+    std::lock_guard<std::mutex> lock(mutex);
+    if (auto it = read.find(path); it != read.end()) {
+        vectors_ = it->second;
+        return *vectors_;
+    }
+    auto art = std::make_shared<VectorArt>();
+    if (assets_.exists(asset))
+        art->loadAsset(assets_, asset); // a bad file is logged and leaves no pictures
+    vectors_ = art;
+    read.insert({path, vectors_});
+    return *vectors_;
 }
 
 World::~World()

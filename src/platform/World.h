@@ -22,6 +22,7 @@
 #include "platform/LayoutReader.h"
 #include "platform/Node.h"
 #include "platform/Themes.h"
+#include "platform/VectorArt.h"
 
 #include <cstdint>
 #include <functional>
@@ -57,6 +58,10 @@ public:
     Themes& themes() { return themes_; }
     // Same, read-only.
     const Themes& themes() const { return themes_; }
+    // The pictures drawn from shapes ("art/vectors.txt" when the assets have it), which an
+    // Image's sprite may name. Read on first use and shared by every world of the process
+    // that reads the same file, so tests making many worlds read it once.
+    const VectorArt& vectors() const;
     // Opening addresses in the browser (recorded only unless launching is turned on).
     ExternalLinks& links() { return links_; }
 
@@ -105,6 +110,7 @@ public:
     bool sceneLoadPending() const { return pendingScene_.has_value(); }
     // Builds "layouts/<name>.layout" at once under `parent` (nullptr: as scene roots);
     // false, logging file and line, and building nothing when it is missing or bad.
+    // A node line's include=PART builds "layouts/<PART>.layout" under that node (LAYOUTS.md).
     bool buildLayout(std::string_view name, Node* parent);
     // Same from text; `file` names it in messages.
     bool buildLayoutText(std::string_view text, std::string_view file, Node* parent);
@@ -140,7 +146,8 @@ private:
 
     std::unique_ptr<Node> makeNode(std::string name);
     bool readLayoutAsset(std::string_view name, Layout& out);
-    bool build(const Layout& layout, Built& out);
+    // `chain` holds the layouts being built, outermost first, to refuse include cycles.
+    bool build(const Layout& layout, Built& out, std::vector<std::string>& chain);
     std::unique_ptr<Node> copyDetached(Node& source, Built& out);
     void attachBuilt(Built& built, Node* parent);
     void registerComponent(Component& c);
@@ -156,6 +163,7 @@ private:
     ComponentRegistry registry_;
     Input input_;
     Themes themes_;
+    mutable std::shared_ptr<const VectorArt> vectors_;
     ExternalLinks links_;
     Handle<Node> modal_;
     SystemClock systemClock_;

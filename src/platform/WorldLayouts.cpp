@@ -6,6 +6,8 @@
 #include "platform/Log.h"
 #include "platform/Numbers.h"
 
+#include <algorithm>
+
 namespace pf {
 namespace {
 
@@ -26,7 +28,7 @@ bool World::readLayoutAsset(std::string_view name, Layout& out)
     return readLayout(text, assets_.pathOf(asset).string(), out);
 }
 
-bool World::build(const Layout& layout, Built& out)
+bool World::build(const Layout& layout, Built& out, std::vector<std::string>& chain)
 {
     Built built;
     std::vector<Node*> ancestors; // ancestors[d] is the open node at depth d
@@ -59,6 +61,27 @@ bool World::build(const Layout& layout, Built& out)
             }
             built.components.push_back(c.get());
             node->components_.push_back(std::move(c));
+        }
+
+        if (!entry.include.empty()) {
+            if (std::find(chain.begin(), chain.end(), entry.include) != chain.end()) {
+                std::string path;
+                for (const std::string& name : chain)
+                    path += name + " > ";
+                return fail(layout, entry.line, "include cycle: " + path + entry.include);
+            }
+            Layout part;
+            if (!readLayoutAsset(entry.include, part))
+                return fail(layout, entry.line, "cannot include the layout '" + entry.include + "'");
+            Built inner;
+            chain.push_back(entry.include);
+            const bool ok = build(part, inner, chain);
+            chain.pop_back();
+            if (!ok)
+                return fail(layout, entry.line, "in the layout '" + entry.include + "' included here");
+            for (auto& root : inner.roots)
+                node->adopt(std::move(root));
+            built.components.insert(built.components.end(), inner.components.begin(), inner.components.end());
         }
 
         Node* raw = node.get();
@@ -125,7 +148,8 @@ bool World::buildLayout(std::string_view name, Node* parent)
 {
     Layout layout;
     Built built;
-    if (!readLayoutAsset(name, layout) || !build(layout, built))
+    std::vector<std::string> chain{std::string(name)};
+    if (!readLayoutAsset(name, layout) || !build(layout, built, chain))
         return false;
     attachBuilt(built, parent);
     return true;
@@ -135,7 +159,8 @@ bool World::buildLayoutText(std::string_view text, std::string_view file, Node* 
 {
     Layout layout;
     Built built;
-    if (!readLayout(text, file, layout) || !build(layout, built))
+    std::vector<std::string> chain{std::string(file)};
+    if (!readLayout(text, file, layout) || !build(layout, built, chain))
         return false;
     attachBuilt(built, parent);
     return true;
@@ -158,7 +183,8 @@ bool World::loadScene(std::string_view name)
 {
     Layout layout;
     auto built = std::make_unique<Built>();
-    if (!readLayoutAsset(name, layout) || !build(layout, *built))
+    std::vector<std::string> chain{std::string(name)};
+    if (!readLayoutAsset(name, layout) || !build(layout, *built, chain))
         return false;
     pendingScene_ = std::string(name);
     pendingBuilt_ = std::move(built);

@@ -1,5 +1,6 @@
 #include "season/AssetCheck.h"
 
+#include "core/AvatarManager.h"
 #include "core/ColorManager.h"
 #include "core/DefaultManager.h"
 #include "core/FileManager.h"
@@ -16,6 +17,9 @@
 #include "league/Rivalry.h"
 #include "league/State.h"
 #include "league/Team.h"
+#include "platform/Image.h"
+#include "platform/Node.h"
+#include "platform/World.h"
 #include "season/Bowl.h"
 #include "season/LeagueChecks.h"
 
@@ -54,6 +58,7 @@ public:
         checkRivalries(lines(data.defaultRivalriesB, data.defaultRivalries), data.defaultRivalries);
         checkPlayers(lines(data.defaultPlayersB, data.defaultPlayers), data.defaultPlayers);
         checkBowls(lines(data.defaultBowlsB, data.defaultBowls), data.defaultBowls);
+        checkArt();
         if (problems_.empty())
             checkWholeLeague();
         return problems_;
@@ -230,6 +235,25 @@ private:
             problem(asset + ": " + formatInt(static_cast<std::int64_t>(lines.size())) + " bowls need " +
                     formatInt(static_cast<std::int64_t>(2 * lines.size() - 2)) + " league teams, there are " +
                     formatInt(static_cast<std::int64_t>(leagueTeams)));
+    }
+
+    // The pictures the league shows: every face part of the portrait catalogue (checked when
+    // the registry started) and a badge for every state.
+    void checkArt()
+    {
+        if (gm_.avatarManager)
+            for (const std::string& why : gm_.avatarManager->artProblems())
+                problem("portrait art: " + why);
+        for (const std::string& abbreviation : gm_.stateManager->statesList) {
+            const State* state = gm_.stateManager->getState(abbreviation);
+            const pf::Node* badge = state ? state->thumbnail.get() : nullptr;
+            const pf::Node* image = badge ? badge->child("Image") : nullptr;
+            const pf::Image* picture = image ? image->getComponent<pf::Image>() : nullptr;
+            if (!picture)
+                problem("state badges: no \"Image\" badge for " + abbreviation);
+            else if (!badge->world().vectors().has(picture->sprite()))
+                problem("state badges: " + abbreviation + " shows the missing picture \"" + picture->sprite() + "\"");
+        }
     }
 
     // The league as start-up builds it, and seasons of schedules on it.

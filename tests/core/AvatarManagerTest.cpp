@@ -1,6 +1,11 @@
 #include "core/AvatarManager.h"
 
 #include "core/ColorManager.h"
+#include "platform/Image.h"
+#include "platform/Log.h"
+#include "platform/Node.h"
+#include "platform/World.h"
+#include "support/MergedAssets.h"
 
 #include <gtest/gtest.h>
 
@@ -125,6 +130,73 @@ TEST(AvatarManager, AcceptsWindowsLineEndsAndBlanksAroundFields)
     EXPECT_EQ(art.skinTones(), (std::vector<std::string>{"light"}));
     EXPECT_EQ(art.getSkin(0)->colors, (std::vector<std::string>{"#F6D9C4"}));
     EXPECT_EQ(art.beards(), (std::vector<std::string>{"goatee"}));
+}
+
+} // namespace
+} // namespace gd
+
+namespace gd {
+namespace {
+
+// The shape objects built from a catalogue and the test shapes of TestPortraitArt.layout.
+class AvatarShapes : public testing::Test {
+protected:
+    test::MergedAssets assets{GRIDIRON_TEST_DATA "/layouts"};
+    pf::World world{assets.assets()};
+    pf::Node& host = world.createNode("AvatarManager");
+    AvatarManager& art = host.addComponent<AvatarManager>(); // the shipped art, built at once
+
+    bool build(const std::string& catalogue)
+    {
+        EXPECT_TRUE(art.load(catalogue));
+        art.shapes = "TestPortraitArt";
+        return art.buildShapes(*host.child("Art"));
+    }
+};
+
+constexpr const char* kSound = "skin,light\ntone,#F6D9C4\nhair,buzz\nhairColor,#1C1410\n"
+                               "skin,dark\ntone,#5E3A24\nhair,buzz\nhairColor,#0B0908\n"
+                               "nose,button\neyebrow,thick\nbeard,goatee\n";
+
+TEST_F(AvatarShapes, EveryEntryGetsItsOwnHiddenShapeObject)
+{
+    EXPECT_TRUE(art.artProblems().empty()) << "the shipped art is whole: " << art.artProblems().front();
+    ASSERT_TRUE(build(kSound));
+    const pf::Node* holder = host.child("Art");
+    EXPECT_FALSE(holder->activeSelf());
+    EXPECT_EQ(art.hairShape(1, 0), holder->find("Skins/dark/Hairs/buzz"));
+    EXPECT_NE(art.hairShape(1, 0), art.hairShape(0, 0)) << "each skin type holds its own hairs";
+    EXPECT_EQ(art.skinObject(1), holder->find("Skins/dark"));
+    EXPECT_EQ(art.noseShape(0), holder->find("Noses/button"));
+    ASSERT_NE(art.beardShape(0), nullptr);
+    EXPECT_EQ(art.beardShape(0)->childAt(0)->getComponent<pf::Image>()->sprite(), "face/beard/goatee");
+    EXPECT_EQ(art.noseShape(1), nullptr);
+    EXPECT_EQ(art.noseShape(-1), nullptr);
+    EXPECT_EQ(art.hairShape(2, 0), nullptr);
+    EXPECT_EQ(holder->child("Library"), nullptr) << "only the catalogue's shapes stay";
+}
+
+TEST_F(AvatarShapes, AnEntryWithoutItsArtFailsTheLoad)
+{
+    struct Case {
+        const char* catalogue;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"nose,missing\n", "Noses: no shape \"missing\" in TestPortraitArt.layout"},
+        {"nose,nopicture\n", "Noses/nopicture/Layer: no picture \"face/nose/none-such\""},
+        {"skin,bare\ntone,#FFFFFF\nhair,thin\nhairColor,#000000\n", "Hairs/thin: 1 layers, the slot Hair has 2"},
+    };
+    for (const Case& c : cases) {
+        pf::LogCapture log;
+        EXPECT_FALSE(build(std::string(kSound) + c.catalogue)) << c.catalogue;
+        ASSERT_EQ(art.artProblems().size(), 1u) << c.catalogue;
+        EXPECT_EQ(art.artProblems().front(), c.problem);
+        EXPECT_TRUE(log.contains(c.problem));
+        EXPECT_EQ(art.getSkin(0), nullptr) << "no face is drawn from half the art";
+        EXPECT_TRUE(art.noses().empty());
+        EXPECT_EQ(art.noseShape(0), nullptr);
+    }
 }
 
 } // namespace

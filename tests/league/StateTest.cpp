@@ -1,6 +1,7 @@
 #include "core/DefaultManager.h"
 #include "core/Rand.h"
 #include "league/State.h"
+#include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/World.h"
 #include "support/TestGame.h"
@@ -229,8 +230,32 @@ TEST_F(StateTest, MissingAssetStillBuildsTheTable)
     EXPECT_EQ(states().getRandomCity("TX"), "Nowhere");
 }
 
+TEST_F(StateTest, EveryStateHasABadgeOfItsOwnOutline)
+{
+    loadStates("");
+    std::set<std::string> pictures;
+    for (const std::string& abbreviation : states().statesList) {
+        const State* state = states().getState(abbreviation);
+        const pf::Node* badge = state->thumbnail.get();
+        ASSERT_NE(badge, nullptr) << abbreviation;
+        EXPECT_EQ(badge->name(), abbreviation);
+        const pf::Node* image = badge->child("Image");
+        ASSERT_NE(image, nullptr) << abbreviation;
+        const pf::Image* picture = image->getComponent<pf::Image>();
+        ASSERT_NE(picture, nullptr) << abbreviation;
+        EXPECT_TRUE(game.world.vectors().has(picture->sprite())) << abbreviation << ": " << picture->sprite();
+        pictures.insert(picture->sprite());
+    }
+    EXPECT_EQ(pictures.size(), 51u) << "no two states share an outline";
+    EXPECT_EQ(game.world.find("TX"), nullptr) << "the badges wait hidden until a card copies one";
+}
+
 TEST_F(StateTest, MissingThumbnailsAreLoggedOnceWithTheirCount)
 {
+    // A scene without the shipped badges.
+    game.world.destroy(*states().node().child("Thumbnails"));
+    states().stateThumbnails.clear();
+    states().initiated = false;
     gm().defaultManager->defaultStatesB = std::string();
     pf::LogCapture log;
     states().loadStates();

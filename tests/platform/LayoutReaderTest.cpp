@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadLayout{"empty name", "\"\" [Text]", "Screen.layout:1: empty node name"},
         BadLayout{"slash in name", "Canvas/Title", "Screen.layout:1: node name 'Canvas/Title' contains '/'"},
         BadLayout{"unknown node setting", "Title visible=false",
-                  "Screen.layout:1: unknown node setting 'visible' (active, position, scale, size, stack, spacing, padding, fit or ignoreLayout)"},
+                  "Screen.layout:1: unknown node setting 'visible' (active, position, scale, size, stack, spacing, padding, fit, ignoreLayout, anchor or include)"},
         BadLayout{"bad active", "Title active=no", "Screen.layout:1: active must be true or false, found 'no'"},
         BadLayout{"short position", "Title position=1,2",
                   "Screen.layout:1: position must be three numbers X,Y,Z, found '1,2'"},

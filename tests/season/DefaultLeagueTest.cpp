@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -95,6 +96,45 @@ TEST(DefaultLeague, ACheckOfDataWithoutATeamsConferenceNamesTheTeam)
         named = named || (p.find("teams.txt line") != std::string::npos &&
                           p.find("names an unknown conference HBL") != std::string::npos);
     EXPECT_TRUE(named) << problems.front();
+}
+
+// Drops the node `name` with its subtree from a layout of the copy.
+void dropNode(const fs::path& layout, const std::string& name)
+{
+    std::ifstream in(layout);
+    std::stringstream kept;
+    std::string line;
+    std::size_t dropped = std::string::npos; // the indent of the dropped node while in it
+    while (std::getline(in, line)) {
+        const std::size_t indent = line.find_first_not_of(' ');
+        if (dropped != std::string::npos && indent != std::string::npos && indent > dropped)
+            continue;
+        dropped = line.compare(indent == std::string::npos ? 0 : indent, std::string::npos, name) == 0
+                      ? indent
+                      : std::string::npos;
+        if (dropped == std::string::npos)
+            kept << line << '\n';
+    }
+    in.close();
+    std::ofstream(layout) << kept.str();
+}
+
+TEST(DefaultLeague, TheCheckNamesAFacePartOrABadgeWithoutArt)
+{
+    const fs::path assets = copyOfTheAssets();
+    dropNode(assets / "layouts" / "PortraitArt.layout", "afro");
+    dropNode(assets / "layouts" / "StateThumbnails.layout", "OH");
+    pf::LogCapture quiet;
+    HeadlessGame game{pf::Assets(assets)};
+    ASSERT_TRUE(game.ready());
+    game.gm().defaultManager->initializeDefaults();
+    const std::vector<std::string> problems = checkAssets(game.gm());
+    auto named = [&](const std::string& part) {
+        return std::any_of(problems.begin(), problems.end(),
+                           [&](const std::string& p) { return p.find(part) != std::string::npos; });
+    };
+    EXPECT_TRUE(named("portrait art: Hairs: no shape \"afro\" in PortraitArt.layout"));
+    EXPECT_TRUE(named("state badges: no \"Image\" badge for OH"));
 }
 
 TEST(DefaultLeague, AFailingStepStopsTheLoadAndIsNamed)

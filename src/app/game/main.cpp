@@ -11,6 +11,8 @@
 #include "platform/Log.h"
 #include "platform/World.h"
 #include "platform/WidgetGallery.h"
+#include "season/Components.h"
+#include "widgets/Components.h"
 
 #include <cmath>
 #include <cstdio>
@@ -89,6 +91,8 @@ int main(int argc, char** argv)
 
     pf::World world;
     pf::registerWidgetGallery(world.registry());
+    gd::registerAllComponents(world.registry());
+    gd::registerWidgetComponents(world.registry());
     const std::string scene = options.scene.empty() ? "WidgetGallery" : options.scene;
     if (!world.loadScene(scene)) {
         std::fprintf(stderr, "gridiron: cannot load the scene '%s' (see the log above)\n", scene.c_str());

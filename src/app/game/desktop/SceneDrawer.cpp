@@ -1,5 +1,5 @@
-// Map of this file: [walk] draw, drawNode; [visuals] drawImage, drawText,
-// particles; [widgets] drawControls; [pointer] notePress, runPointerDrags;
+// Map of this file: [walk] draw, drawNode; [visuals] drawImage, drawVector,
+// drawText, particles; [widgets] drawControls; [pointer] notePress, runPointerDrags;
 // [sprites] sprite.
 
 #include "app/game/desktop/SceneDrawer.h"
@@ -18,6 +18,7 @@
 #include "platform/Slider.h"
 #include "platform/Text.h"
 #include "platform/Toggle.h"
+#include "platform/VectorArt.h"
 #include "platform/World.h"
 
 #include <SDL.h>
@@ -128,7 +129,7 @@ void SceneDrawer::drawNode(World& world, Node& node, Frame frame)
         for (int i = 0; i < node.componentCount(); ++i) {
             Component* c = node.componentAt(i);
             if (auto* image = dynamic_cast<Image*>(c))
-                drawImage(*image, r, frame.alpha);
+                drawImage(world, *image, r, frame.alpha);
             else if (auto* text = dynamic_cast<Text*>(c))
                 drawText(*text, r, frame.alpha);
             else if (auto* particles = dynamic_cast<ParticleSystem*>(c))
@@ -166,11 +167,16 @@ void SceneDrawer::drawNode(World& world, Node& node, Frame frame)
 
 // [visuals]
 
-void SceneDrawer::drawImage(const Image& image, const Rect& r, float alpha)
+void SceneDrawer::drawImage(const World& world, const Image& image, const Rect& r, float alpha)
 {
     const ImU32 color = toImGui(image.color(), alpha);
     if ((color & IM_COL32_A_MASK) == 0 || r.width <= 0 || r.height <= 0)
         return;
+    if (!image.sprite().empty())
+        if (const VectorPicture* picture = world.vectors().find(image.sprite())) {
+            drawVector(*picture, image.color(), r, alpha);
+            return;
+        }
     ImDrawList* dl = ImGui::GetWindowDrawList();
     const ImVec2 a(r.x, r.y);
     const ImVec2 b(r.x + r.width, r.y + r.height);
@@ -184,6 +190,107 @@ void SceneDrawer::drawImage(const Image& image, const Rect& r, float alpha)
         dl->AddRectFilled(a, b, color, radius);
 }
 
+// Each shape is written straight into the draw list: its fill triangles from the outline
+// pulled in by half a pixel, and a one-pixel fringe fading to transparent around it, the
+// way ImGui smooths its own convex fills; this works for the concave outlines too.
+void SceneDrawer::drawVector(const VectorPicture& picture, const Color& tint, const Rect& r, float alpha)
+{
+    ImDrawList* dl = ImGui::GetWindowDrawList();
+    const ImVec2 clipMin = dl->GetClipRectMin();
+    const ImVec2 clipMax = dl->GetClipRectMax();
+    // Some shapes reach out of their box a little; a picture wholly out of view costs nothing.
+    const float reachX = r.width / 2;
+    const float reachY = r.height / 2;
+    if (r.x + r.width + reachX < clipMin.x || r.x - reachX > clipMax.x || r.y + r.height + reachY < clipMin.y ||
+        r.y - reachY > clipMax.y)
+        return;
+    const std::size_t level = static_cast<std::size_t>(VectorArt::levelFor(std::max(r.width, r.height)));
+    const ImVec2 uv = ImGui::GetFontTexUvWhitePixel();
+    const float fringe = 0.5f * dl->_FringeScale;
+    std::vector<ImVec2>& at = points_;
+    std::vector<ImVec2>& normals = normals_;
+    for (const VectorShape& shape : picture.shapes) {
+        const VectorOutline& outline = shape.levels[level];
+        const int n = static_cast<int>(outline.points.size());
+        const float a = std::clamp(static_cast<float>(tint.a) * alpha * shape.alpha, 0.0f, 255.0f);
+        if (n < 3 || a < 0.5f)
+            continue;
+        const ImU32 opacity = static_cast<ImU32>(a + 0.5f) << IM_COL32_A_SHIFT;
+        auto grey = [&](float g) {
+            return IM_COL32(static_cast<int>(tint.r * g + 0.5f), static_cast<int>(tint.g * g + 0.5f),
+                            static_cast<int>(tint.b * g + 0.5f), 0);
+        };
+        const ImU32 flat = grey(shape.grey);
+        const float gx = shape.to.x - shape.from.x;
+        const float gy = shape.to.y - shape.from.y;
+        const float g2 = gx * gx + gy * gy;
+        const bool shaded = !shape.flat() && g2 > 0;
+
+        at.resize(static_cast<std::size_t>(n));
+        normals.resize(static_cast<std::size_t>(n));
+        for (int i = 0; i < n; ++i) {
+            const VectorPoint& p = outline.points[static_cast<std::size_t>(i)];
+            at[static_cast<std::size_t>(i)] = ImVec2(r.x + p.x * r.width, r.y + p.y * r.height);
+        }
+        // The outward normal of each side i -> i + 1 (outlines run clockwise on screen, so
+        // the outside lies to the left of each side as y grows downwards).
+        for (int i = 0; i < n; ++i) {
+            const ImVec2& from = at[static_cast<std::size_t>(i)];
+            const ImVec2& to = at[static_cast<std::size_t>((i + 1) % n)];
+            const float dx = to.x - from.x;
+            const float dy = to.y - from.y;
+            const float len2 = dx * dx + dy * dy;
+            const float k = len2 > 0 ? 1 / std::sqrt(len2) : 0;
+            normals[static_cast<std::size_t>(i)] = ImVec2(dy * k, -dx * k);
+        }
+        const int triangles = static_cast<int>(outline.triangles.size());
+        dl->PrimReserve(triangles + 6 * n, 2 * n);
+        const ImDrawIdx base = static_cast<ImDrawIdx>(dl->_VtxCurrentIdx);
+        ImDrawVert* v = dl->_VtxWritePtr;
+        for (int i = 0; i < n; ++i) {
+            const ImVec2& n0 = normals[static_cast<std::size_t>((i + n - 1) % n)];
+            const ImVec2& n1 = normals[static_cast<std::size_t>(i)];
+            ImVec2 m((n0.x + n1.x) / 2, (n0.y + n1.y) / 2);
+            const float d2 = m.x * m.x + m.y * m.y;
+            if (d2 > 1e-6f) {
+                const float k = std::min(1 / d2, 100.0f); // sharp corners would reach too far
+                m = ImVec2(m.x * k * fringe, m.y * k * fringe);
+            }
+            ImU32 colour = flat;
+            if (shaded) {
+                const VectorPoint& p = outline.points[static_cast<std::size_t>(i)];
+                const float t = std::clamp(((p.x - shape.from.x) * gx + (p.y - shape.from.y) * gy) / g2, 0.0f, 1.0f);
+                colour = grey(shape.grey + (shape.greyEnd - shape.grey) * t);
+            }
+            const ImVec2& here = at[static_cast<std::size_t>(i)];
+            v[0].pos = ImVec2(here.x - m.x, here.y - m.y);
+            v[0].uv = uv;
+            v[0].col = colour | opacity;
+            v[1].pos = ImVec2(here.x + m.x, here.y + m.y);
+            v[1].uv = uv;
+            v[1].col = colour; // transparent: the fringe fades out
+            v += 2;
+        }
+        dl->_VtxWritePtr = v;
+        dl->_VtxCurrentIdx += static_cast<unsigned int>(2 * n);
+        ImDrawIdx* idx = dl->_IdxWritePtr;
+        for (const std::uint16_t k : outline.triangles)
+            *idx++ = static_cast<ImDrawIdx>(base + 2 * k);
+        for (int i = 0; i < n; ++i) {
+            const ImDrawIdx in0 = static_cast<ImDrawIdx>(base + 2 * i);
+            const ImDrawIdx in1 = static_cast<ImDrawIdx>(base + 2 * ((i + 1) % n));
+            idx[0] = in1;
+            idx[1] = in0;
+            idx[2] = static_cast<ImDrawIdx>(in0 + 1);
+            idx[3] = static_cast<ImDrawIdx>(in0 + 1);
+            idx[4] = static_cast<ImDrawIdx>(in1 + 1);
+            idx[5] = in1;
+            idx += 6;
+        }
+        dl->_IdxWritePtr = idx;
+    }
+}
+
 void SceneDrawer::drawText(const Text& text, const Rect& r, float alpha)
 {
     struct Piece {
@@ -191,12 +298,12 @@ void SceneDrawer::drawText(const Text& text, const Rect& r, float alpha)
         ImU32 color;
         float width;
     };
-    const float size = std::max(1.0f, text.fontSize());
+    float size = std::max(1.0f, text.fontSize());
     ImFont* font = size > 24 ? large_ : regular_;
     const bool centred = text.align() == "center";
     const bool right = text.align() == "right";
     const float margin = centred ? 0 : kTextMargin;
-    const float wrap = std::max(1.0f, r.width - 2 * margin);
+    const float wrap = text.autoSize() ? FLT_MAX : std::max(1.0f, r.width - 2 * margin);
     std::vector<std::vector<Piece>> lines(1);
     std::vector<float> widths(1, 0);
     for (const TextRun& run : text.runs()) {
@@ -226,6 +333,19 @@ void SceneDrawer::drawText(const Text& text, const Rect& r, float alpha)
             lines.back().push_back({part, color, w});
             widths.back() += w;
         }
+    }
+    if (text.autoSize()) {
+        // Glyph widths grow with the size, so one factor fits both ways.
+        const float widest = *std::max_element(widths.begin(), widths.end());
+        float fit = std::min(1.0f, r.height / (size * static_cast<float>(lines.size())));
+        if (widest > 0)
+            fit = std::min(fit, std::max(1.0f, r.width - 2 * margin) / widest);
+        size = std::max(1.0f, size * fit);
+        for (float& w : widths)
+            w *= fit;
+        for (auto& line : lines)
+            for (Piece& p : line)
+                p.width *= fit;
     }
     ImDrawList* dl = ImGui::GetWindowDrawList();
     float y = r.centreY() - size * static_cast<float>(lines.size()) / 2;

@@ -5,7 +5,7 @@
 // ScrollView::drag, ReorderList::dragTo...). Those calls wait until the whole
 // tree is drawn, because a click may destroy nodes or load a scene.
 // Each control maps to its natural widget: Image a filled (rounded, textured)
-// rect, Text coloured runs, Button an invisible button over its images,
+// rect, or the shapes of the vector picture its sprite names (VectorArt.h), Text coloured runs, Button an invisible button over its images,
 // Dropdown a combo, InputField a text input, Slider a slider, Toggle a check
 // box, ColorPicker a colour edit with its picker, ScrollView and PageView a
 // clipped view dragged by the pointer or the wheel, ReorderList rows dragged
@@ -53,7 +53,8 @@ private:
     };
 
     void drawNode(World& world, Node& node, Frame frame);
-    void drawImage(const class Image& image, const Rect& r, float alpha);
+    void drawImage(const World& world, const class Image& image, const Rect& r, float alpha);
+    void drawVector(const struct VectorPicture& picture, const struct Color& tint, const Rect& r, float alpha);
     void drawText(const class Text& text, const Rect& r, float alpha);
     void drawParticles(const class ParticleSystem& system, const Rect& r, float alpha);
     void drawControls(World& world, Node& node, const Rect& r, float alpha);
@@ -79,6 +80,8 @@ private:
     Handle<ReorderList> reordering_;
     float grabOffsetY_ = 0;
     ImVec2 lastMouse_;
+    std::vector<ImVec2> points_;  // a vector shape's outline on the screen, reused
+    std::vector<ImVec2> normals_; // and the outward normals of its sides
 };
 
 } // namespace pf

@@ -1,10 +1,18 @@
 #include "core/Rand.h"
 
+#include <array>
 #include <chrono>
+#include <cstring>
 #include <cmath>
 #include <string_view>
 
 namespace gd {
+
+namespace random_detail {
+
+constinit std::uint64_t state[4] = {0x9E3779B97F4A7C15ull, 0xBF58476D1CE4E5B9ull, 0x94D049BB133111EBull, 1ull};
+
+} // namespace random_detail
 
 namespace {
 
@@ -26,110 +34,56 @@ std::uint64_t splitMix64(std::uint64_t& state)
     return z ^ (z >> 31);
 }
 
-std::uint64_t rotl(std::uint64_t x, int k)
-{
-    return (x << k) | (x >> (64 - k));
-}
-
-// xoshiro256**: fast, small state, passes the usual statistical batteries. Our own bounded
-// and floating-point conversions keep seeded runs identical on every standard library.
-class Generator {
-public:
-    Generator()
+// Draws made before the clock seeding below (by another static initialiser) still come
+// from a valid state.
+struct ClockSeed {
+    ClockSeed()
     {
         const auto wall = std::chrono::system_clock::now().time_since_epoch().count();
         const auto mono = std::chrono::steady_clock::now().time_since_epoch().count();
-        reseed(static_cast<std::uint64_t>(wall) ^ rotl(static_cast<std::uint64_t>(mono), 32));
+        Rand::seed(static_cast<std::uint64_t>(wall) ^ random_detail::rotl(static_cast<std::uint64_t>(mono), 32));
     }
+} const clockSeed;
 
-    void reseed(std::uint64_t value)
+// x^1.35 for the rating contest. The contest raises the same few hundred ratings again and
+// again (a skill with form, boost, advantage and injury applied, or a fixed target), so
+// the results are kept by the bits of the float: a hit gives the very float powf gave.
+class ContestPowers {
+public:
+    // x > 0 (NaN excluded).
+    float operator()(float x)
     {
-        for (auto& word : s_) {
-            word = splitMix64(value);
+        std::uint32_t bits;
+        std::memcpy(&bits, &x, sizeof bits);
+        Entry& entry = entries_[(bits * 0x9E3779B1u) >> (32 - kBits)];
+        if (entry.bits != bits) {
+            entry.bits = bits;
+            entry.power = std::pow(x, kContestExponent);
         }
+        return entry.power;
     }
-
-    std::uint64_t next()
-    {
-        const std::uint64_t result = rotl(s_[1] * 5, 7) * 9;
-        const std::uint64_t t = s_[1] << 17;
-        s_[2] ^= s_[0];
-        s_[3] ^= s_[1];
-        s_[1] ^= s_[2];
-        s_[0] ^= s_[3];
-        s_[2] ^= t;
-        s_[3] = rotl(s_[3], 45);
-        return result;
-    }
-
-    // Unbiased integer in [0, range) by Lemire's multiply-and-reject; range >= 1.
-    std::uint32_t below(std::uint32_t range)
-    {
-        std::uint64_t m = std::uint64_t{nextWord()} * range;
-        auto low = static_cast<std::uint32_t>(m);
-        if (low < range) {
-            const std::uint32_t threshold = static_cast<std::uint32_t>(-range) % range;
-            while (low < threshold) {
-                m = std::uint64_t{nextWord()} * range;
-                low = static_cast<std::uint32_t>(m);
-            }
-        }
-        return static_cast<std::uint32_t>(m >> 32);
-    }
-
-    // Uniform double in [0, 1) from the top 53 bits.
-    double unit() { return static_cast<double>(next() >> 11) * 0x1.0p-53; }
 
 private:
-    std::uint32_t nextWord() { return static_cast<std::uint32_t>(next() >> 32); }
-
-    std::uint64_t s_[4];
+    static constexpr int kBits = 12;
+    // Only ratings above 0 are raised, so the bits 0 (+0.0) mark an empty entry.
+    struct Entry {
+        std::uint32_t bits = 0;
+        float power = 0.0f;
+    };
+    std::array<Entry, std::size_t{1} << kBits> entries_{};
 };
 
-Generator& generator()
-{
-    static Generator instance;
-    return instance;
-}
-
-// float -> int truncating toward zero, saturating instead of overflowing; NaN gives 0.
-int truncateToInt(float value)
-{
-    if (!(value > -2147483648.0f)) {
-        return std::isnan(value) ? 0 : INT32_MIN;
-    }
-    if (value >= 2147483648.0f) {
-        return INT32_MAX;
-    }
-    return static_cast<int>(value);
-}
+// One table per thread: Rand is used by one thread at a time, but the table must not be
+// what two threads share when a test draws from several in turn.
+thread_local ContestPowers contestPower;
 
 } // namespace
 
 void Rand::seed(std::uint64_t value)
 {
-    generator().reseed(value);
-}
-
-int Rand::rand(int min, int max)
-{
-    if (max <= min) {
-        return min;
+    for (auto& word : random_detail::state) {
+        word = splitMix64(value);
     }
-    const auto range = static_cast<std::uint32_t>(std::int64_t{max} - min);
-    return static_cast<int>(std::int64_t{min} + generator().below(range));
-}
-
-int Rand::randInt(int min, int max)
-{
-    return truncateToInt(static_cast<float>(rand(min, max)));
-}
-
-float Rand::randF(float min, float max)
-{
-    const float span = max - min;
-    return static_cast<float>(generator().unit() * static_cast<double>(span) +
-                              static_cast<double>(min));
 }
 
 std::string Rand::getID(int length)
@@ -149,9 +103,9 @@ std::string Rand::getID(int length)
 bool Rand::headToHead(float a, float b)
 {
     // A negative rating would make pow() NaN; such ratings count as no rating at all.
-    const float aa = a > 0.0f ? std::pow(a, kContestExponent) : 0.0f;
-    const float bb = b > 0.0f ? std::pow(b, kContestExponent) : 0.0f;
-    const int total = truncateToInt(aa + bb);
+    const float aa = a > 0.0f ? contestPower(a) : 0.0f;
+    const float bb = b > 0.0f ? contestPower(b) : 0.0f;
+    const int total = random_detail::truncateToInt(aa + bb);
     const int roll = rand(0, total);
     return aa >= static_cast<float>(roll);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -37,5 +39,123 @@ public:
     // number of passes instead of looping forever.
     static std::vector<int> randDistribute(int arraySize, int defaultValue, int x);
 };
+
+// The generator itself, inline: a game draws some twenty thousand times, so a draw must
+// cost no call. xoshiro256**: fast, small state, passes the usual statistical batteries;
+// our own bounded and floating-point conversions keep seeded runs identical on every
+// standard library.
+namespace random_detail {
+
+// The one state, defined in Rand.cpp; seeded from the clock at start-up.
+extern std::uint64_t state[4];
+
+inline std::uint64_t rotl(std::uint64_t x, int k)
+{
+    return (x << k) | (x >> (64 - k));
+}
+
+using State = std::uint64_t[4];
+
+inline std::uint64_t next(State& s)
+{
+    const std::uint64_t result = rotl(s[1] * 5, 7) * 9;
+    const std::uint64_t t = s[1] << 17;
+    s[2] ^= s[0];
+    s[3] ^= s[1];
+    s[1] ^= s[2];
+    s[0] ^= s[3];
+    s[2] ^= t;
+    s[3] = rotl(s[3], 45);
+    return result;
+}
+
+inline std::uint64_t next()
+{
+    return next(state);
+}
+
+// Unbiased integer in [0, range) by Lemire's multiply-and-reject; range >= 1.
+inline std::uint32_t below(State& s, std::uint32_t range)
+{
+    std::uint64_t m = (next(s) >> 32) * range;
+    auto low = static_cast<std::uint32_t>(m);
+    if (low < range) {
+        const std::uint32_t threshold = static_cast<std::uint32_t>(-range) % range;
+        while (low < threshold) {
+            m = (next(s) >> 32) * range;
+            low = static_cast<std::uint32_t>(m);
+        }
+    }
+    return static_cast<std::uint32_t>(m >> 32);
+}
+
+inline std::uint32_t below(std::uint32_t range)
+{
+    return below(state, range);
+}
+
+// Uniform double in [0, 1) from the top 53 bits.
+inline double unit()
+{
+    return static_cast<double>(next() >> 11) * 0x1.0p-53;
+}
+
+// float -> int truncating toward zero, saturating instead of overflowing; NaN gives 0.
+inline int truncateToInt(float value)
+{
+    if (!(value > -2147483648.0f)) {
+        return value != value ? 0 : INT32_MIN;
+    }
+    if (value >= 2147483648.0f) {
+        return INT32_MAX;
+    }
+    return static_cast<int>(value);
+}
+
+} // namespace random_detail
+
+// The draws of a tight loop that makes no other draw, from a copy of the state the
+// compiler can keep in registers; the state is handed back when the batch ends. Exactly the
+// draws Rand::rand would give in the same order, as long as nothing else draws meanwhile.
+class RandBatch {
+public:
+    RandBatch() { std::copy(std::begin(random_detail::state), std::end(random_detail::state), std::begin(s_)); }
+    ~RandBatch() { std::copy(std::begin(s_), std::end(s_), std::begin(random_detail::state)); }
+    RandBatch(const RandBatch&) = delete;
+    RandBatch& operator=(const RandBatch&) = delete;
+
+    // Rand::rand(min, max).
+    int rand(int min, int max)
+    {
+        if (max <= min) {
+            return min;
+        }
+        const auto range = static_cast<std::uint32_t>(std::int64_t{max} - min);
+        return static_cast<int>(std::int64_t{min} + random_detail::below(s_, range));
+    }
+
+private:
+    std::uint64_t s_[4];
+};
+
+inline int Rand::rand(int min, int max)
+{
+    if (max <= min) {
+        return min;
+    }
+    const auto range = static_cast<std::uint32_t>(std::int64_t{max} - min);
+    return static_cast<int>(std::int64_t{min} + random_detail::below(range));
+}
+
+inline int Rand::randInt(int min, int max)
+{
+    return random_detail::truncateToInt(static_cast<float>(rand(min, max)));
+}
+
+inline float Rand::randF(float min, float max)
+{
+    const float span = max - min;
+    return static_cast<float>(random_detail::unit() * static_cast<double>(span) + static_cast<double>(min));
+}
 
 } // namespace gd

@@ -152,6 +152,11 @@ public:
     // text scores 0) from his season statistics (`season`) or his last game's. The
     // position types do not look at his position. Needs the registry's StatManager.
     Score getScore(Player& player, std::string_view type, bool season) const;
+    // The same from a statistics record already looked up (nullptr: none).
+    static Score getScore(Player& player, std::string_view type, const PlayerStat* stat);
+    // The player's record in the season scope (`season`) or the last-game one; nullptr
+    // when he has none there.
+    const PlayerStat* statsOf(const Player& player, bool season) const;
     // Family scores of one statistics record; a missing record or family scores 0.
     static float getPassing(const PlayerStat* stat);
     static float getRushing(const PlayerStat* stat);

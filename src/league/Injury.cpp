@@ -70,10 +70,8 @@ void InjuryManager::addInjury(const std::string& name, InjuryType type, int minL
     injuries.push_back(std::move(injury));
 }
 
-const InjuryManager::Injury* InjuryManager::checkInjury(int injuryGrade) const
+const InjuryManager::Injury* InjuryManager::injuredPastDurability(int injuryGrade) const
 {
-    if (Rand::rand(0, 100) <= injuryGrade)
-        return nullptr;
     // Two chances in a thousand of the plays that get past the durability roll.
     if (Rand::randF(0.0f, 100.0f) > 0.2f)
         return nullptr;

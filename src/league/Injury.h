@@ -2,6 +2,7 @@
 
 #include "core/GameManager.h"
 #include "core/Helper.h"
+#include "core/Rand.h"
 
 #include <string>
 #include <vector>
@@ -41,7 +42,13 @@ public:
     // The per-play roll for a player of durability `injuryGrade` (times the injury's
     // injuryPenalty, truncated, while he plays through one). The injury he suffers, or
     // nullptr; a grade of 99 or more never draws past the first number.
-    const Injury* checkInjury(int injuryGrade) const;
+    const Injury* checkInjury(int injuryGrade) const
+    {
+        // Inline: every player on the field rolls after every step of every game.
+        if (Rand::rand(0, 100) <= injuryGrade)
+            return nullptr;
+        return injuredPastDurability(injuryGrade);
+    }
 
     // A random body area: head 12.5 %, arm 22.5 %, torso 15 %, leg 50 %.
     InjuryType getRandInjuryType() const;
@@ -66,6 +73,10 @@ public:
 
 protected:
     void start() override;
+
+private:
+    // checkInjury after the durability roll let the player through.
+    const Injury* injuredPastDurability(int injuryGrade) const;
 };
 
 } // namespace gd

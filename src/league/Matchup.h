@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/GameManager.h"
+#include "core/OrderedMap.h"
 #include "core/Helper.h"
 
 #include <array>
@@ -92,7 +93,7 @@ public:
     void bind(GameManager& gm) override { gm.matchupManager = this; }
 
     // Uid to matchup, in creation (or file line) order.
-    tsl::ordered_map<std::string, std::unique_ptr<Matchup>> matchups;
+    RecordMap<Matchup> matchups;
 
     // The matchup of that uid, or nullptr.
     Matchup* getMatchup(const std::string& uid) const;

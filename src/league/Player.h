@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/GameManager.h"
+#include "core/OrderedMap.h"
 #include "core/Grade.h"
 #include "core/Helper.h"
 #include "league/Avatar.h"
@@ -195,7 +196,7 @@ public:
 // (the order of the players file).
 class PlayerManager : public Helper, public RegistryEntry {
 public:
-    tsl::ordered_map<std::string, std::unique_ptr<Player>> allPlayers;
+    RecordMap<Player> allPlayers;
 
     void bind(GameManager& gm) override { gm.playerManager = this; }
 

@@ -278,6 +278,15 @@ public:
     void updateStat(std::string_view statType, std::string_view stat, float val);
     // The same without any text: what the game simulation calls for every play.
     void updateStat(StatFamily statType, StatKey stat, float val);
+    // updateStat(StatFamily::General, StatKey::Snap, 1.0f), for everybody on the field of
+    // every play.
+    void countSnap()
+    {
+        GeneralStat& counts = general ? *general : general.emplace();
+        if (counts.snaps < INT32_MAX) {
+            ++counts.snaps;
+        }
+    }
 
     // Adds every line of `stats` into this one, family by family; null entries are
     // skipped and a family no entry has stays as it is (absent stays absent).

@@ -27,25 +27,33 @@ int RosterRequirements::getRequirement(std::string_view position)
     return 0;
 }
 
-PositionCounts RosterRequirements::getHave(GameManager& gameManager, const Team& team, bool checkReturning)
+RosterRequirements::CountsByPosition RosterRequirements::countHave(GameManager& gameManager, const Team& team,
+                                                                  bool checkReturning)
 {
-    PositionCounts have;
-    have.reserve(table.size());
-    for (const Requirement& row : table) {
-        have.emplace(row.position, 0);
-    }
+    CountsByPosition counts{};
     if (!gameManager.playerManager) {
-        return have;
+        return counts;
     }
     for (const std::string& uid : team.roster) {
         const Player* player = gameManager.playerManager->getPlayer(uid);
         if (!player || (checkReturning && leavesAfterSeason(*player))) {
             continue;
         }
-        auto it = have.find(player->position);
-        if (it != have.end()) {
-            ++it.value();
+        const auto index = static_cast<std::size_t>(player->position);
+        if (index < counts.size()) {
+            ++counts[index];
         }
+    }
+    return counts;
+}
+
+PositionCounts RosterRequirements::getHave(GameManager& gameManager, const Team& team, bool checkReturning)
+{
+    const CountsByPosition counts = countHave(gameManager, team, checkReturning);
+    PositionCounts have;
+    have.reserve(table.size());
+    for (const Requirement& row : table) {
+        have.emplace(row.position, counts[static_cast<std::size_t>(row.position)]);
     }
     return have;
 }

@@ -78,6 +78,10 @@ public:
     // Roster players per position (ATH and RET are not counted). With `checkReturning`
     // a senior who is not redshirting this season is left out: he leaves after it.
     static PositionCounts getHave(GameManager& gameManager, const Team& team, bool checkReturning = false);
+    // The same counts by Player::Position index (every position, ATH and RET included),
+    // without building a map: computer recruiting asks twice per team and week.
+    using CountsByPosition = std::array<int, 13>;
+    static CountsByPosition countHave(GameManager& gameManager, const Team& team, bool checkReturning = false);
     // Minimum - have per position; negative when the team has more than the minimum.
     static PositionCounts getNeeds(GameManager& gameManager, const Team& team, bool checkReturning = false);
     // Creation count - have per position, never below 0; counts the whole roster.

@@ -27,9 +27,10 @@ void StatManager::clearSeasons()
     seasonStats.clear();
 }
 
-void StatManager::addToScope(Scope& scope, const char* word, const std::string& playerID, PlayerStat& stat)
+void StatManager::addToScope(Scope& scope, const char* word, const std::string& playerID, std::size_t hash,
+                             PlayerStat& stat)
 {
-    auto it = scope.find(playerID);
+    auto it = scope.find(playerID, hash);
     if (it == scope.end()) {
         auto entry = std::make_unique<PlayerStat>();
         entry->playerID = playerID;
@@ -43,24 +44,26 @@ void StatManager::addToScope(Scope& scope, const char* word, const std::string& 
 
 void StatManager::addGameStat(const std::string& playerID, PlayerStat& stat)
 {
-    addToScope(lastGameStats, "Game", playerID, stat);
+    addToScope(lastGameStats, "Game", playerID, std::hash<std::string>{}(playerID), stat);
 }
 
 void StatManager::addSeasonStat(const std::string& playerID, PlayerStat& stat)
 {
-    addToScope(seasonStats, "Season", playerID, stat);
+    addToScope(seasonStats, "Season", playerID, std::hash<std::string>{}(playerID), stat);
 }
 
 void StatManager::addCareerStat(const std::string& playerID, PlayerStat& stat)
 {
-    addToScope(careerStats, "Career", playerID, stat);
+    addToScope(careerStats, "Career", playerID, std::hash<std::string>{}(playerID), stat);
 }
 
 void StatManager::addStat(const std::string& playerID, PlayerStat& stat)
 {
-    addGameStat(playerID, stat);
-    addSeasonStat(playerID, stat);
-    addCareerStat(playerID, stat);
+    // Every game books some sixty lines into three scopes: the uid is hashed once.
+    const std::size_t hash = std::hash<std::string>{}(playerID);
+    addToScope(lastGameStats, "Game", playerID, hash, stat);
+    addToScope(seasonStats, "Season", playerID, hash, stat);
+    addToScope(careerStats, "Career", playerID, hash, stat);
 }
 
 void StatManager::removeStats(const std::string& playerID)

@@ -56,7 +56,9 @@ protected:
 private:
     using Scope = tsl::ordered_map<std::string, std::unique_ptr<PlayerStat>>;
     // Adds `stat` into the entry of `playerID` in `scope`, making it with type `word` first.
-    static void addToScope(Scope& scope, const char* word, const std::string& playerID, PlayerStat& stat);
+    // `hash` is the scopes' hash of `playerID`.
+    static void addToScope(Scope& scope, const char* word, const std::string& playerID, std::size_t hash,
+                           PlayerStat& stat);
     void addGameStat(const std::string& playerID, PlayerStat& stat);
     void addSeasonStat(const std::string& playerID, PlayerStat& stat);
     void addCareerStat(const std::string& playerID, PlayerStat& stat);

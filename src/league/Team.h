@@ -1,8 +1,10 @@
 #pragma once
 
 #include "core/GameManager.h"
+#include "core/OrderedMap.h"
 #include "core/Helper.h"
 #include "league/PlaybookTypes.h"
+#include "league/Player.h"
 #include "league/Record.h"
 #include "league/TeamStat.h"
 
@@ -27,6 +29,17 @@ public:
     // The 15 depth-chart codes, in the order of a team's chart map and the depth-chart line.
     static constexpr std::array<std::string_view, 15> depthChartPositions = {
         "QB", "HB", "WR", "TE", "OL", "DL", "LB", "CB", "S", "K", "P", "KR", "PR", "ST", "Hands"};
+    // The index of a code in depthChartPositions, or -1.
+    static int depthChartIndex(std::string_view code)
+    {
+        for (std::size_t i = 0; i < depthChartPositions.size(); ++i) {
+            const std::string_view known = depthChartPositions[i];
+            if (known.size() == code.size() && !code.empty() && known[0] == code[0] && known == code) {
+                return static_cast<int>(i);
+            }
+        }
+        return -1;
+    }
     // Boost groups: offence 0 QB, 1 HB, 2 WR, 3 TE, 4 OL; defence 0 DL, 1 LB, 2 CB, 3 S.
     static constexpr int OFF_BOOST_GROUPS = 5;
     static constexpr int DEF_BOOST_GROUPS = 4;
@@ -194,6 +207,8 @@ public:
     // uids in `ignorePlayers` (looked up linearly: pass a short list); -1 when his position
     // has no chart (ATH, RET) or he is not on it.
     int getDepthChartPosition(const Player& player, std::span<const std::string> ignorePlayers) const;
+    // The chart of a code; nullptr for an unknown code or a chart the team lacks.
+    const std::vector<std::string>* findChart(std::string_view code) const;
     // One chart's uids joined by "."; "" for an empty chart or an unknown code.
     std::string outputDepthChart(std::string_view position) const;
     // The depth-chart line: the 15 charts in code order joined by ",".
@@ -205,7 +220,10 @@ public:
 
     // Eligible to play: not redshirting this season, and healthy or playing through his
     // injury.
-    static bool isEligible(const Player& player);
+    static bool isEligible(const Player& player)
+    {
+        return player.redshirt != 2 && (player.injuryLength <= 0 || player.playThroughInjury == 1);
+    }
     // The off-limits set of the players on the field (nullptr entries are skipped).
     static OffLimits getOffLimits(std::span<Player* const> players);
     // Eligible to play and not in `offLimits`.
@@ -232,25 +250,52 @@ public:
     // Rand::randInt(0, 100) against that sub rate (so "QB" draws though it is never true by
     // default); any other code is false without a draw.
     bool getSub(std::string_view position) const;
+    // The draw behind getSub, for a rate already looked up (the game's personnel path).
+    static bool subRoll(int rate);
     // Recruiting's playing-time grade (100, 95, 85, 75, 65 or 45) for a prospect rated
     // `overall` at chart `position`: fewer returning players within 4 of him grade higher.
     int playingTime(GameManager& gm, std::string_view position, int overall) const;
 
     // Unit overalls and the game plan
 
+    // The overalls of the eligible players of each chart in chart order, looked up as far
+    // as they are asked for. The computer weighs every playbook on the same charts, so it
+    // reads them once: valid while no chart, roster, player or eligibility changes.
+    class Starters {
+    public:
+        Starters(const GameManager& gm, const Team& team) : gm_(gm), team_(team) {}
+        // The first `count` of them (fewer when the chart runs out).
+        std::span<const int> of(std::string_view code, int count) const;
+
+    private:
+        struct Chart {
+            std::vector<int> overalls;
+            std::size_t next = 0; // chart entries read so far
+            bool known = false;   // the chart was looked up
+            const std::vector<std::string>* uids = nullptr;
+        };
+        const GameManager& gm_;
+        const Team& team_;
+        mutable std::array<Chart, depthChartPositions.size()> charts_;
+    };
+
     // The offence overall of the starters of the current offensive playbook: each starter
     // adds his truncated share of the group weight. 0 without the playbook.
     int getOffenseOverall(GameManager& gm) const;
+    int getOffenseOverall(GameManager& gm, const Starters& starters) const;
     // The defence overall for the current defensive playbook. 0 without the playbook.
     int getDefenseOverall(GameManager& gm) const;
+    int getDefenseOverall(GameManager& gm, const Starters& starters) const;
     // The special-teams overall: kicker, punter, kick and punt returner.
     int getSTOverall(GameManager& gm) const;
     // Stores the three unit overalls, then the team overall from them. Reads the charts as
     // they are: rebuild them first after roster changes.
     void getOveralls(GameManager& gm);
+    void getOveralls(GameManager& gm, const Starters& starters);
     // The computer's boosts: the weakest starting group of each side (earlier group on
     // ties) by the current playbooks.
     void setBoosts(GameManager& gm);
+    void setBoosts(GameManager& gm, const Starters& starters);
     // Game-plan setters. A playbook or boost outside its range is ignored: the teams line
     // could not be read back.
     void setPlaybook(PlaybookTypes::Offensive playbook);
@@ -296,7 +341,7 @@ public:
     static constexpr int ELO_RANGE = 250;
 
     // Uid to team; the order fixes the teams file and every per-team pass.
-    tsl::ordered_map<std::string, std::unique_ptr<Team>> allTeams;
+    RecordMap<Team> allTeams;
     // Abbreviation to uid.
     tsl::ordered_map<std::string, std::string> teamsByName;
 

@@ -33,12 +33,7 @@ constexpr int kChartCount = static_cast<int>(Team::depthChartPositions.size());
 // The index of a chart code in depthChartPositions, or -1.
 int chartIndex(std::string_view code)
 {
-    for (int i = 0; i < kChartCount; ++i) {
-        if (Team::depthChartPositions[static_cast<std::size_t>(i)] == code) {
-            return i;
-        }
-    }
-    return -1;
+    return Team::depthChartIndex(code);
 }
 
 // The chart of a code, or nullptr for an unknown code. The map holds the codes in
@@ -64,6 +59,15 @@ Chart* chartOf(Team& team, std::string_view code)
 {
     return const_cast<Chart*>(chartOf(static_cast<const Team&>(team), code));
 }
+
+} // namespace
+
+const std::vector<std::string>* Team::findChart(std::string_view code) const
+{
+    return chartOf(*this, code);
+}
+
+namespace {
 
 Player* lookUp(const GameManager& gm, const std::string& uid)
 {
@@ -466,11 +470,6 @@ int Team::getDepthChartPosition(const Player& player, std::span<const std::strin
 
 // ---- [pickers] -----------------------------------------------------------------------------
 
-bool Team::isEligible(const Player& player)
-{
-    return player.redshirt != 2 && (player.injuryLength <= 0 || player.playThroughInjury == 1);
-}
-
 Team::OffLimits Team::getOffLimits(std::span<Player* const> players)
 {
     OffLimits offLimits;
@@ -576,7 +575,12 @@ bool Team::getSub(std::string_view position) const
     } else {
         return false; // kickers, returners and special teams never rotate: no draw
     }
-    return Rand::randInt(0, 100) < *rate;
+    return subRoll(*rate);
+}
+
+bool Team::subRoll(int rate)
+{
+    return Rand::randInt(0, 100) < rate;
 }
 
 // ---- [grades] ------------------------------------------------------------------------------

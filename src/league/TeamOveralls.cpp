@@ -22,54 +22,31 @@ struct Group {
     int count;
 };
 
-// The first `count` eligible players of a chart, in chart order, handed to `take`.
-template <class Take>
-void forStarters(const GameManager& gm, const Team& team, std::string_view code, int count, Take take)
-{
-    if (count <= 0 || !gm.playerManager) {
-        return;
-    }
-    const auto chart = team.depthChart.find(std::string(code));
-    if (chart == team.depthChart.end()) {
-        return;
-    }
-    int taken = 0;
-    for (const std::string& uid : chart->second) {
-        const Player* player = gm.playerManager->getPlayer(uid);
-        if (!player || !Team::isEligible(*player)) {
-            continue;
-        }
-        take(*player);
-        if (++taken == count) {
-            return;
-        }
-    }
-}
-
 // Each starter adds weight / count of his own overall, truncated by itself; a group short
 // of starters adds only what it has.
-int unitOverall(const GameManager& gm, const Team& team, std::span<const Group> groups)
+int unitOverall(const Team::Starters& starters, std::span<const Group> groups)
 {
     int total = 0;
     for (const Group& group : groups) {
-        forStarters(gm, team, group.chart, group.count, [&](const Player& player) {
-            total += static_cast<int>(group.weight / group.count * player.overall);
-        });
+        for (const int overall : starters.of(group.chart, group.count)) {
+            total += static_cast<int>(group.weight / group.count * overall);
+        }
     }
     return total;
 }
 
 // A boost group's strength: the mean overall of its starters, an empty place counting 0,
 // in single precision.
-float groupValue(const GameManager& gm, const Team& team, std::string_view code, int count)
+float groupValue(const Team::Starters& starters, std::string_view code, int count)
 {
     float value = 0.0f;
     if (count <= 0) {
         return value;
     }
     const float share = 1.0f / static_cast<float>(count);
-    forStarters(gm, team, code, count,
-                [&](const Player& player) { value += static_cast<float>(player.overall) * share; });
+    for (const int overall : starters.of(code, count)) {
+        value += static_cast<float>(overall) * share;
+    }
     return value;
 }
 
@@ -98,7 +75,36 @@ const DefensivePlaybook* defensiveOf(const GameManager& gm, const Team& team)
 
 } // namespace
 
+std::span<const int> Team::Starters::of(std::string_view code, int count) const
+{
+    if (count <= 0 || !gm_.playerManager) {
+        return {};
+    }
+    const int index = depthChartIndex(code);
+    if (index < 0) {
+        return {};
+    }
+    Chart& chart = charts_[static_cast<std::size_t>(index)];
+    if (!chart.known) {
+        chart.known = true;
+        chart.uids = team_.findChart(code);
+    }
+    const auto wanted = static_cast<std::size_t>(count);
+    while (chart.uids && chart.overalls.size() < wanted && chart.next < chart.uids->size()) {
+        const Player* player = gm_.playerManager->getPlayer((*chart.uids)[chart.next++]);
+        if (player && isEligible(*player)) {
+            chart.overalls.push_back(player->overall);
+        }
+    }
+    return {chart.overalls.data(), std::min(wanted, chart.overalls.size())};
+}
+
 int Team::getOffenseOverall(GameManager& gm) const
+{
+    return getOffenseOverall(gm, Starters(gm, *this));
+}
+
+int Team::getOffenseOverall(GameManager& gm, const Starters& starters) const
 {
     const OffensivePlaybook* playbook = offensiveOf(gm, *this);
     if (!playbook) {
@@ -111,10 +117,15 @@ int Team::getOffenseOverall(GameManager& gm) const
         {"TE", 0.10, playbook->te},
         {"OL", 0.28, playbook->ol},
     }};
-    return unitOverall(gm, *this, groups);
+    return unitOverall(starters, groups);
 }
 
 int Team::getDefenseOverall(GameManager& gm) const
+{
+    return getDefenseOverall(gm, Starters(gm, *this));
+}
+
+int Team::getDefenseOverall(GameManager& gm, const Starters& starters) const
 {
     const DefensivePlaybook* playbook = defensiveOf(gm, *this);
     if (!playbook) {
@@ -126,45 +137,60 @@ int Team::getDefenseOverall(GameManager& gm) const
         {"CB", 0.16, playbook->cb},
         {"S", 0.12, playbook->s},
     }};
-    return unitOverall(gm, *this, groups);
+    return unitOverall(starters, groups);
 }
+
+namespace {
+
+constexpr std::array<Group, 4> kSpecialTeams = {{
+    {"K", 0.50, 1},
+    {"P", 0.10, 1},
+    {"KR", 0.20, 1},
+    {"PR", 0.20, 1},
+}};
+
+} // namespace
 
 int Team::getSTOverall(GameManager& gm) const
 {
-    static constexpr std::array<Group, 4> kGroups = {{
-        {"K", 0.50, 1},
-        {"P", 0.10, 1},
-        {"KR", 0.20, 1},
-        {"PR", 0.20, 1},
-    }};
-    return unitOverall(gm, *this, kGroups);
+    return unitOverall(Starters(gm, *this), kSpecialTeams);
 }
 
 void Team::getOveralls(GameManager& gm)
 {
-    offenseOverall = getOffenseOverall(gm);
-    defenseOverall = getDefenseOverall(gm);
-    stOverall = getSTOverall(gm);
+    getOveralls(gm, Starters(gm, *this));
+}
+
+void Team::getOveralls(GameManager& gm, const Starters& starters)
+{
+    offenseOverall = getOffenseOverall(gm, starters);
+    defenseOverall = getDefenseOverall(gm, starters);
+    stOverall = unitOverall(starters, kSpecialTeams);
     overall = static_cast<int>(0.5 * offenseOverall) + static_cast<int>(0.2 * stOverall) +
               static_cast<int>(0.3 * defenseOverall);
 }
 
 void Team::setBoosts(GameManager& gm)
 {
+    setBoosts(gm, Starters(gm, *this));
+}
+
+void Team::setBoosts(GameManager& gm, const Starters& starters)
+{
     if (const OffensivePlaybook* playbook = offensiveOf(gm, *this)) {
         const std::array<float, OFF_BOOST_GROUPS> values = {
-            groupValue(gm, *this, "QB", 1),           groupValue(gm, *this, "HB", playbook->hb),
-            groupValue(gm, *this, "WR", playbook->wr), groupValue(gm, *this, "TE", playbook->te),
-            groupValue(gm, *this, "OL", playbook->ol),
+            groupValue(starters, "QB", 1),           groupValue(starters, "HB", playbook->hb),
+            groupValue(starters, "WR", playbook->wr), groupValue(starters, "TE", playbook->te),
+            groupValue(starters, "OL", playbook->ol),
         };
         offBoost = weakest(values);
     }
     if (const DefensivePlaybook* playbook = defensiveOf(gm, *this)) {
         const std::array<float, DEF_BOOST_GROUPS> values = {
-            groupValue(gm, *this, "DL", playbook->dl),
-            groupValue(gm, *this, "LB", playbook->lb),
-            groupValue(gm, *this, "CB", playbook->cb),
-            groupValue(gm, *this, "S", playbook->s),
+            groupValue(starters, "DL", playbook->dl),
+            groupValue(starters, "LB", playbook->lb),
+            groupValue(starters, "CB", playbook->cb),
+            groupValue(starters, "S", playbook->s),
         };
         defBoost = weakest(values);
     }

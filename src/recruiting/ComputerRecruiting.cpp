@@ -22,11 +22,13 @@ namespace {
 // it still has a count, so its first prospect is always needed.
 class NeedCounters {
 public:
+    // The needs of RosterRequirements::getNeeds(gm, team, true).
     NeedCounters(GameManager& gm, const Team& team)
     {
-        for (const auto& [position, need] : RosterRequirements::getNeeds(gm, team, true)) {
-            const auto index = static_cast<std::size_t>(position);
-            left_[index] = need;
+        const RosterRequirements::CountsByPosition have = RosterRequirements::countHave(gm, team, true);
+        for (const RosterRequirements::Requirement& row : RosterRequirements::table) {
+            const auto index = static_cast<std::size_t>(row.position);
+            left_[index] = row.minimum - have[index];
             present_[index] = true;
         }
     }
@@ -53,25 +55,46 @@ private:
 };
 
 // The star roll: three chances from the left, each tried only when the prestige reaches
-// its threshold; the first success passes. One-star prospects pass without a draw.
-bool starRoll(int stars, float prestige)
-{
-    if (stars == 1) {
-        return true;
-    }
-    if (stars < 2 || stars > 5) {
-        return false;
-    }
-    // 5 stars: 95 / 85 / 75, each lower star ten points lower.
-    const float first = 95.0f - 10.0f * static_cast<float>(5 - stars);
-    constexpr std::array<int, 3> chances = {50, 25, 10}; // percent
-    for (std::size_t k = 0; k < chances.size(); ++k) {
-        if (prestige >= first - 10.0f * static_cast<float>(k) && Rand::rand(0, 100) < chances[k]) {
-            return true;
+// its threshold; the first success passes. One-star prospects pass without a draw. A team
+// rolls for every prospect of the class each week, so the thresholds its prestige reaches
+// are worked out once per team.
+class StarRoll {
+public:
+    explicit StarRoll(float prestige)
+    {
+        for (int stars = 2; stars <= 5; ++stars) {
+            // 5 stars: 95 / 85 / 75, each lower star ten points lower. The thresholds fall
+            // chance by chance, so once one is reached the later ones are too.
+            const float first = 95.0f - 10.0f * static_cast<float>(5 - stars);
+            std::size_t k = 0;
+            while (k < kChances.size() && !(prestige >= first - 10.0f * static_cast<float>(k))) {
+                ++k;
+            }
+            firstTried_[static_cast<std::size_t>(stars)] = k;
         }
     }
-    return false;
-}
+
+    // `draws` stands for Rand: the walk over the class draws nothing else.
+    bool operator()(int stars, RandBatch& draws) const
+    {
+        if (stars == 1) {
+            return true;
+        }
+        if (stars < 2 || stars > 5) {
+            return false;
+        }
+        for (std::size_t k = firstTried_[static_cast<std::size_t>(stars)]; k < kChances.size(); ++k) {
+            if (draws.rand(0, 100) < kChances[k]) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    static constexpr std::array<int, 3> kChances = {50, 25, 10}; // percent
+    std::array<std::size_t, 6> firstTried_{};
+};
 
 // The hub's progress text, when there is a navigator to carry it.
 void waitStatus(GameManager& gm, std::string text)
@@ -83,12 +106,87 @@ void waitStatus(GameManager& gm, std::string text)
 
 } // namespace
 
+// Every computer team walks the whole class each week and reads the same few members of
+// each prospect; a copy of those, side by side, keeps the walk in the cache. A team's step
+// changes only the prospects on its board, whose copies it refreshes when it is done.
+struct RecruitingManager::ClassView {
+    struct Hot {
+        int stars = 0;
+        int leaderPoints = 0;
+        int teams = 0; // teams with points
+        int top10 = 0; // top10Size()
+        bool committed = false;
+        // One bit per top-ten team's key (its low six bits): most teams are told they are
+        // not in a prospect's top ten by this one word.
+        std::uint64_t keyBits = 0;
+        std::array<std::uint32_t, 10> keys{};
+    };
+
+    static std::uint64_t keyBit(std::uint32_t key) { return std::uint64_t{1} << (key & 63u); }
+
+    explicit ClassView(const RecruitingManager& manager)
+    {
+        prospects.reserve(manager.recruits.size());
+        for (const auto& [uid, recruit] : manager.recruits) {
+            prospects.push_back(recruit.get());
+        }
+        hot.resize(prospects.size());
+        byAddress.reserve(prospects.size());
+        for (std::size_t k = 0; k < prospects.size(); ++k) {
+            refresh(k);
+            byAddress.emplace_back(prospects[k], k);
+        }
+        std::sort(byAddress.begin(), byAddress.end());
+    }
+
+    void refresh(std::size_t k)
+    {
+        const Recruit& recruit = *prospects[k];
+        Hot& copy = hot[k];
+        copy.stars = recruit.stars;
+        copy.leaderPoints = recruit.leaderPoints();
+        copy.teams = static_cast<int>(recruit.recruitPoints.size());
+        copy.top10 = static_cast<int>(recruit.top10Size());
+        copy.committed = !recruit.committed.empty();
+        copy.keys = recruit.top10Keys();
+        copy.keyBits = 0;
+        for (int k = 0; k < copy.top10; ++k) {
+            copy.keyBits |= keyBit(copy.keys[static_cast<std::size_t>(k)]);
+        }
+    }
+
+    void refresh(const Recruit* recruit)
+    {
+        const auto found = std::lower_bound(byAddress.begin(), byAddress.end(), std::pair{recruit, std::size_t{0}});
+        if (found != byAddress.end() && found->first == recruit) {
+            refresh(found->second);
+        }
+    }
+
+    // The team's place in the prospect's top ten, -1 outside it; `key` is its uidKey.
+    int place(std::size_t k, const std::string& teamID, std::uint32_t key) const
+    {
+        const Hot& copy = hot[k];
+        if ((copy.keyBits & keyBit(key)) == 0) {
+            return -1;
+        }
+        const auto end = copy.keys.begin() + copy.top10;
+        return std::find(copy.keys.begin(), end, key) == end ? -1 : prospects[k]->getInterest(teamID);
+    }
+
+    std::vector<Recruit*> prospects;
+    std::vector<Hot> hot;
+    std::vector<std::pair<const Recruit*, std::size_t>> byAddress;
+};
+
 void RecruitingManager::cpuRecruiting()
 {
     GameManager& gm = *gameManager;
     std::vector<Team*> order = gm.teamManager->getTeams(gm.teamManager->getNonFCS());
     std::sort(order.begin(), order.end(),
               [](const Team* a, const Team* b) { return a->nationalRank < b->nationalRank; });
+    // Computer recruiting adds and removes no prospect: the class is listed once.
+    ClassView view(*this);
     for (Team* team : order) {
         const TeamRecruiting* board = getRecruiting(team->uid);
         if (team->uid == gm.gameInfo->teamID || !board ||
@@ -96,12 +194,18 @@ void RecruitingManager::cpuRecruiting()
             continue;
         }
         waitStatus(gm, "Simulating recruiting for " + team->getFullName());
-        cpuRecruiting(*team);
+        cpuRecruiting(*team, view);
     }
     waitStatus(gm, "");
 }
 
 void RecruitingManager::cpuRecruiting(Team& team)
+{
+    ClassView view(*this);
+    cpuRecruiting(team, view);
+}
+
+void RecruitingManager::cpuRecruiting(Team& team, ClassView& view)
 {
     GameManager& gm = *gameManager;
     TeamRecruiting* boardPtr = getRecruiting(team.uid);
@@ -118,7 +222,9 @@ void RecruitingManager::cpuRecruiting(Team& team)
 
     // 1-3: free places counted before pruning; targets far behind their leader go.
     const int freePlaces = TeamRecruiting::MAX_TARGETS - static_cast<int>(board.targetBoard.size());
-    NeedCounters firstNeeds(gm, team);
+    // The roster does not change during the step: both passes start from the same needs.
+    const NeedCounters startNeeds(gm, team);
+    NeedCounters firstNeeds = startNeeds;
     const std::vector<std::string> before = board.targetBoard;
     for (auto it = before.rbegin(); it != before.rend(); ++it) {
         const Recruit* recruit = getPlayer(*it);
@@ -132,6 +238,7 @@ void RecruitingManager::cpuRecruiting(Team& team)
     }
 
     // 4: candidates. The star roll is drawn for every prospect, before any exclusion.
+    const StarRoll starRoll(prestige);
     struct Candidate {
         Recruit* recruit;
         int key;   // stars, + 2 when this team is in his top ten
@@ -139,29 +246,32 @@ void RecruitingManager::cpuRecruiting(Team& team)
     };
     std::vector<Candidate> candidates;
     // A full board walks no candidate; the rolls are still drawn, so the draws stay the same.
+    const std::vector<ClassView::Hot>& hot = view.hot;
     if (board.timeRemaining >= 0 && freePlaces <= 0) {
-        for (const auto& [uid, recruitPtr] : recruits) {
-            starRoll(recruitPtr->stars, prestige);
+        RandBatch draws;
+        for (const ClassView::Hot& prospect : hot) {
+            starRoll(prospect.stars, draws);
         }
     } else if (board.timeRemaining >= 0) {
-        candidates.reserve(recruits.size() / 4);
-        for (const auto& [uid, recruitPtr] : recruits) {
-            Recruit& recruit = *recruitPtr;
-            const bool rolled = starRoll(recruit.stars, prestige);
-            if (!recruit.committed.empty() ||
-                static_cast<int>(recruit.recruitPoints.size()) >= MAX_TEAMS_INTERESTED) {
+        const std::uint32_t teamKey = Recruit::uidKey(team.uid);
+        candidates.reserve(hot.size() / 4);
+        RandBatch draws;
+        for (std::size_t k = 0; k < hot.size(); ++k) {
+            const ClassView::Hot& prospect = hot[k];
+            const bool rolled = starRoll(prospect.stars, draws);
+            if (prospect.committed || prospect.teams >= MAX_TEAMS_INTERESTED) {
                 continue;
             }
-            const bool crowded = recruit.top10.size() == 10 && recruit.leaderPoints() > 999;
+            const bool crowded = prospect.top10 == 10 && prospect.leaderPoints > 999;
             if (crowded) {
                 continue;
             }
-            const int place = recruit.getInterest(team.uid);
+            const int place = view.place(k, team.uid, teamKey);
             if (!rolled && place == -1) {
                 continue;
             }
             // Prospects already on the board are left out below, among the best few only.
-            candidates.push_back({&recruit, recruit.stars + (place != -1 ? 2 : 0), place == -1 ? 20 : place});
+            candidates.push_back({view.prospects[k], prospect.stars + (place != -1 ? 2 : 0), place == -1 ? 20 : place});
         }
     }
 
@@ -216,7 +326,7 @@ void RecruitingManager::cpuRecruiting(Team& team)
     board.updateTargetBoard(sorted);
 
     // 9-10: points, offers and visits for everyone on the board.
-    NeedCounters needs(gm, team);
+    NeedCounters needs = startNeeds;
     std::vector<int> homeWeeks;
     bool homeWeeksKnown = false;
     for (const std::string& uid : sorted) {
@@ -249,6 +359,7 @@ void RecruitingManager::cpuRecruiting(Team& team)
                     scheduleVisit(team.uid, uid, weeks[static_cast<std::size_t>(pick)]);
                 }
             }
+            view.refresh(recruit);
         }
         needs.apply(position);
     }

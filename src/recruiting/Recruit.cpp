@@ -34,6 +34,7 @@ void Recruit::initialize()
     scholarships.clear();
     visits.clear();
     top10.clear();
+    top10Count_ = 0;
     leaderPoints_ = 0;
     interests.reserve(topics.size());
     for (int topic = 0; topic < static_cast<int>(topics.size()); ++topic) {
@@ -111,8 +112,9 @@ void Recruit::updateTop10()
 {
     top10.clear();
     const auto& entries = recruitPoints.values_container();
-    std::vector<const RecruitPoints*> order;
-    order.reserve(entries.size());
+    // Rebuilt on every change of points (tens of thousands a week): one buffer per thread.
+    thread_local std::vector<const RecruitPoints*> order;
+    order.clear();
     for (const auto& entry : entries) {
         order.push_back(&entry.second);
     }
@@ -121,14 +123,17 @@ void Recruit::updateTop10()
                       [](const RecruitPoints* a, const RecruitPoints* b) { return a->points > b->points; });
     for (std::size_t k = 0; k < count; ++k) {
         top10.push_back(order[k]->uid);
+        top10Keys_[k] = uidKey(order[k]->uid);
     }
     leaderPoints_ = count > 0 ? order.front()->points : 0;
+    top10Count_ = static_cast<int>(count);
 }
 
 int Recruit::getInterest(const std::string& teamID) const
 {
-    for (std::size_t k = 0; k < top10.size(); ++k) {
-        if (sameUid(top10[k], teamID)) {
+    const std::uint32_t key = uidKey(teamID);
+    for (std::size_t k = 0; k < top10Size(); ++k) {
+        if (top10Keys_[k] == key && top10[k] == teamID) {
             return static_cast<int>(k) + 1;
         }
     }

@@ -6,6 +6,7 @@
 #include "recruiting/OrderedContainers.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -111,16 +112,26 @@ public:
     // initialize(), then the uid of his Player.
     explicit Recruit(const std::string& playerID);
 
-    std::string playerID;  // uid of his teamless Player
-    std::string committed; // uid of the team he committed to; "" while uncommitted
-    int commitWeek = -1;   // the calendar week of the commitment; -1 while uncommitted
+    // Every computer team reads the first members, up to recruitPoints' size, of every
+    // prospect each week: they are kept together, first.
     int stars = 0;         // 1..5 once made
+    int commitWeek = -1;   // the calendar week of the commitment; -1 while uncommitted
+    std::string committed; // uid of the team he committed to; "" while uncommitted
+
+private:
+    // Kept with top10: the points of its first team and a key of each of its teams.
+    int leaderPoints_ = 0;
+    int top10Count_ = 0;
+    std::array<std::uint32_t, 10> top10Keys_{};
+
+public:
+    // Team uid to its points, for every team that gave points or pitched a topic.
+    OrderedMap<std::string, RecruitPoints> recruitPoints;
+    std::string playerID;  // uid of his teamless Player
     // Three hints, best skill first.
     std::vector<RecruitSkill> skills;
     // Seven entries; position k holds topic k.
     std::vector<RecruitInterest> interests;
-    // Team uid to its points, for every team that gave points or pitched a topic.
-    OrderedMap<std::string, RecruitPoints> recruitPoints;
     // Uids of the teams that offered a scholarship.
     OrderedSet<std::string> scholarships;
     // Week to the visit booked in it (at most one a week; the Visit names the host).
@@ -149,6 +160,8 @@ public:
     // The points of top10's first team as of the last rebuild (points change only through
     // addRecruitPoints and removePoints, which rebuild); 0 when top10 is empty.
     int leaderPoints() const { return leaderPoints_; }
+    // top10.size(), from the members the computer teams read anyway.
+    std::size_t top10Size() const { return static_cast<std::size_t>(top10Count_); }
     // The team's points with him; 0 without an entry.
     int pointsOf(const std::string& teamID) const;
 
@@ -194,9 +207,20 @@ public:
     // visits in one week.
     bool loadVisits(std::string_view field);
 
+    // A team uid folded into a number (FNV-1a): equal uids give equal keys, so a team's
+    // place is looked for among the entries with its key only.
+    static std::uint32_t uidKey(const std::string& uid)
+    {
+        std::uint32_t key = 2166136261u;
+        for (const char c : uid) {
+            key = (key ^ static_cast<unsigned char>(c)) * 16777619u;
+        }
+        return key;
+    }
+    // uidKey of each top10 entry (the first top10Size() count).
+    const std::array<std::uint32_t, 10>& top10Keys() const { return top10Keys_; }
+
 private:
-    // Read for every prospect by every computer team each week, so kept with top10.
-    int leaderPoints_ = 0;
 };
 
 } // namespace gd

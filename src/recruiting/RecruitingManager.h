@@ -198,6 +198,9 @@ protected:
 private:
     // The teams near each home state, worked out once per class.
     struct HomeGroups;
+    // The class as computer recruiting walks it.
+    struct ClassView;
+    void cpuRecruiting(Team& team, ClassView& view);
     void createPlayer(Player::Position position, int star, HomeGroups& groups);
     void initialInterest(Recruit& recruit, const Player& player, HomeGroups& groups);
 };

@@ -146,17 +146,26 @@ float AwardManager::getAll(const PlayerStat* stat)
            0.75f * getKicking(stat) + 0.75f * getPunting(stat) + getGeneral(stat);
 }
 
+const PlayerStat* AwardManager::statsOf(const Player& player, bool season) const
+{
+    if (!gameManager || !gameManager->statManager) {
+        return nullptr;
+    }
+    const auto& scope = season ? gameManager->statManager->seasonStats : gameManager->statManager->lastGameStats;
+    const auto it = scope.find(player.uid);
+    return it != scope.end() ? it->second.get() : nullptr;
+}
+
 AwardManager::Score AwardManager::getScore(Player& player, std::string_view type, bool season) const
 {
+    return getScore(player, type, statsOf(player, season));
+}
+
+AwardManager::Score AwardManager::getScore(Player& player, std::string_view type, const PlayerStat* s)
+{
+    // No statistics (s null): every family scores 0.
     Score score;
     score.player = &player;
-    const PlayerStat* s = nullptr; // no statistics: every family scores 0
-    if (gameManager && gameManager->statManager) {
-        const auto& scope = season ? gameManager->statManager->seasonStats
-                                   : gameManager->statManager->lastGameStats;
-        const auto it = scope.find(player.uid);
-        s = it != scope.end() ? it->second.get() : nullptr;
-    }
     if (type == "Offense") {
         score.points = getOFF(s);
     } else if (type == "Defense") {

@@ -119,19 +119,26 @@ void WeekSimulator::updateGameplans(GameManager& gm)
         if (team.uid == userTeam) {
             continue;
         }
-        updateGameplans(gm, team);
-        team.setBoosts(gm);
+        // The charts stay as they are while the playbooks are weighed and the boosts set.
+        const Team::Starters starters(gm, team);
+        updateGameplans(gm, team, starters);
+        team.setBoosts(gm, starters);
     }
 }
 
 void WeekSimulator::updateGameplans(GameManager& gm, Team& team)
+{
+    updateGameplans(gm, team, Team::Starters(gm, team));
+}
+
+void WeekSimulator::updateGameplans(GameManager& gm, Team& team, const Team::Starters& starters)
 {
     // `>=` on purpose: of two playbooks that rate the same, the later one is kept.
     int best = 0;
     PlaybookTypes::Offensive offense = PlaybookTypes::Offensive::Balanced;
     for (const auto& entry : gm.playbookManager->offensive) {
         team.setPlaybook(entry.first);
-        const int overall = team.getOffenseOverall(gm);
+        const int overall = team.getOffenseOverall(gm, starters);
         if (overall >= best) {
             best = overall;
             offense = entry.first;
@@ -143,7 +150,7 @@ void WeekSimulator::updateGameplans(GameManager& gm, Team& team)
     PlaybookTypes::Defensive defense = PlaybookTypes::Defensive::Four3;
     for (const auto& entry : gm.playbookManager->defensive) {
         team.setPlaybook(entry.first);
-        const int overall = team.getDefenseOverall(gm);
+        const int overall = team.getDefenseOverall(gm, starters);
         if (overall >= best) {
             best = overall;
             defense = entry.first;
@@ -151,7 +158,7 @@ void WeekSimulator::updateGameplans(GameManager& gm, Team& team)
     }
     team.setPlaybook(defense);
 
-    team.getOveralls(gm);
+    team.getOveralls(gm, starters);
 }
 
 } // namespace gd

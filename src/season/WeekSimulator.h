@@ -10,6 +10,8 @@
 // [SECTION] elo, form  updateElo, getPotential, resetConfidence, updateConfidence (EloAndForm.cpp)
 // [SECTION] offseason  simulateOffseason (OffseasonPipeline.cpp)
 
+#include "league/Team.h"
+
 #include <memory>
 #include <string>
 
@@ -38,6 +40,8 @@ public:
     // The team's offensive and defensive playbooks with the best unit overalls (a later one
     // wins a tie), then its overalls.
     static void updateGameplans(GameManager& gm, Team& team);
+    // The same on the team's charts read once.
+    static void updateGameplans(GameManager& gm, Team& team, const Team::Starters& starters);
 
     // ---- The games -----------------------------------------------------------------------
 

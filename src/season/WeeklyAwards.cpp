@@ -36,9 +36,18 @@ void AwardManager::getPlayersOfTheWeek()
         !gameManager->playerManager) {
         return;
     }
+    // The three kinds are scored in turn for each player: his last game is looked up once.
+    const Player* lastPlayer = nullptr;
+    const PlayerStat* lastGame = nullptr;
     const auto league = scoreLeague<kWeeklyTypes.size()>(
         *gameManager,
-        [&](Player& player, std::size_t k) { return std::optional(getScore(player, kWeeklyTypes[k], false)); },
+        [&](Player& player, std::size_t k) {
+            if (&player != lastPlayer) {
+                lastPlayer = &player;
+                lastGame = statsOf(player, false);
+            }
+            return std::optional(getScore(player, kWeeklyTypes[k], lastGame));
+        },
         [&](const Conference& conference, const AwardScoreLists<kWeeklyTypes.size()>& own) {
             for (std::size_t k = 0; k < own.size(); ++k) {
                 if (const Score* winner = best(own[k])) {
@@ -83,12 +92,19 @@ void AwardManager::updateMVP()
         return;
     }
     std::vector<Score> scores;
+    // Players come mostly team by team: the league check of the last team is kept.
+    const std::string* lastTeam = nullptr;
+    bool lastInLeague = false;
     for (const auto& entry : players.allPlayers) {
         Player& player = *entry.second;
-        const Team* team = gameManager->teamManager->getTeamByID(player.teamID);
-        const Conference* conference =
-            team ? gameManager->conferenceManager->getConference(team->conference) : nullptr;
-        if (!conference || conference->fcs) {
+        if (!lastTeam || *lastTeam != player.teamID) {
+            const Team* team = gameManager->teamManager->getTeamByID(player.teamID);
+            const Conference* conference =
+                team ? gameManager->conferenceManager->getConference(team->conference) : nullptr;
+            lastTeam = &player.teamID;
+            lastInLeague = conference && !conference->fcs;
+        }
+        if (!lastInLeague) {
             continue;
         }
         const Score score = getScore(player, "All", true);

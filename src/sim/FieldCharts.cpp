@@ -8,6 +8,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
+#include <string_view>
+#include <utility>
 
 namespace gd {
 
@@ -17,91 +20,212 @@ static_assert(Team::depthChartPositions.size() == FieldCharts::ChartCount);
 static_assert(Team::depthChartPositions[FieldCharts::QB] == "QB" && Team::depthChartPositions[FieldCharts::K] == "K" &&
               Team::depthChartPositions[FieldCharts::Hands] == "Hands");
 
-bool holds(std::span<Player* const> players, const Player* player)
+} // namespace
+
+namespace {
+
+// A uid as one number (its first eight characters, or for four to seven its first and last
+// four), so that a sorted roster is searched with integer compares; uids equal in it are
+// told apart by their text.
+std::uint64_t uidWord(std::string_view uid)
 {
-    return std::find(players.begin(), players.end(), player) != players.end();
+    std::uint64_t word = 0;
+    if (uid.size() >= sizeof word) {
+        std::memcpy(&word, uid.data(), sizeof word);
+    } else if (uid.size() >= 4) {
+        std::uint32_t first = 0;
+        std::uint32_t last = 0;
+        std::memcpy(&first, uid.data(), 4);
+        std::memcpy(&last, uid.data() + uid.size() - 4, 4);
+        word = first | (std::uint64_t{last} << 32);
+    } else {
+        for (std::size_t i = 0; i < uid.size(); ++i) {
+            word |= std::uint64_t{static_cast<unsigned char>(uid[i])} << (8 * i);
+        }
+    }
+    return word;
 }
+
+struct RosterUid {
+    std::uint64_t word;
+    std::string_view uid;
+    std::uint32_t slot;
+
+    bool operator<(const RosterUid& other) const
+    {
+        return word != other.word ? word < other.word : (uid != other.uid ? uid < other.uid : slot < other.slot);
+    }
+};
 
 } // namespace
 
 void FieldCharts::build(GameManager& gm, const Team& team)
 {
-    const auto resolve = [&gm](const std::vector<std::string>& uids, std::vector<Player*>& into) {
-        into.clear();
-        into.reserve(uids.size());
-        for (const std::string& uid : uids) {
-            if (Player* player = gm.playerManager ? gm.playerManager->getPlayer(uid) : nullptr) {
-                into.push_back(player);
+    slots_.clear();
+    roster_.clear();
+    roster_.reserve(team.roster.size());
+    // The roster by uid, sorted, so that the charts (which name roster players) find their
+    // players without a look-up in the league's registry.
+    std::vector<RosterUid> byUid;
+    byUid.reserve(team.roster.size());
+    for (const std::string& uid : team.roster) {
+        if (Player* player = gm.playerManager ? gm.playerManager->getPlayer(uid) : nullptr) {
+            const auto slot = static_cast<std::uint32_t>(slots_.size());
+            slots_.push_back(player);
+            roster_.push_back({player, slot});
+            byUid.push_back({uidWord(uid), uid, slot});
+        }
+    }
+    std::sort(byUid.begin(), byUid.end());
+    // A uid listed twice is one player on the field: every entry takes the first one's slot.
+    for (std::size_t k = 1; k < byUid.size(); ++k) {
+        if (byUid[k].word == byUid[k - 1].word && byUid[k].uid == byUid[k - 1].uid) {
+            const std::uint32_t first = byUid[k - 1].slot;
+            for (Entry& entry : roster_) {
+                if (entry.slot == byUid[k].slot) {
+                    entry.slot = first;
+                }
+            }
+            byUid[k].slot = first;
+        }
+    }
+    const auto rosterSlot = [&byUid](const std::string& uid) -> const std::uint32_t* {
+        const std::uint64_t word = uidWord(uid);
+        auto on = std::lower_bound(byUid.begin(), byUid.end(), word,
+                                   [](const RosterUid& item, std::uint64_t key) { return item.word < key; });
+        for (; on != byUid.end() && on->word == word; ++on) {
+            if (on->uid == uid) {
+                return &on->slot;
             }
         }
+        return nullptr;
     };
-    resolve(team.roster, roster_);
+    // Someone on a chart but not on the roster is looked up, with a slot of his own.
+    std::vector<std::pair<std::string_view, std::uint32_t>> others;
     for (std::size_t i = 0; i < charts_.size(); ++i) {
-        const auto found = team.depthChart.find(std::string(Team::depthChartPositions[i]));
-        if (found != team.depthChart.end()) {
-            resolve(found->second, charts_[i]);
-        } else {
-            charts_[i].clear();
+        std::vector<Entry>& into = charts_[i];
+        into.clear();
+        rosterOveralls_[i].clear();
+        const std::vector<std::string>* uids = team.findChart(Team::depthChartPositions[i]);
+        if (!uids) {
+            continue;
+        }
+        into.reserve(uids->size());
+        for (const std::string& uid : *uids) {
+            if (const std::uint32_t* slot = rosterSlot(uid)) {
+                into.push_back({slots_[*slot], *slot});
+                continue;
+            }
+            const auto other =
+                std::find_if(others.begin(), others.end(), [&uid](const auto& item) { return item.first == uid; });
+            if (other != others.end()) {
+                into.push_back({slots_[other->second], other->second});
+            } else if (Player* player = gm.playerManager ? gm.playerManager->getPlayer(uid) : nullptr) {
+                const auto slot = static_cast<std::uint32_t>(slots_.size());
+                slots_.push_back(player);
+                others.emplace_back(uid, slot);
+                into.push_back({player, slot});
+            }
+        }
+    }
+    marks_.assign(slots_.size(), 0);
+    play_ = 1;
+}
+
+int FieldCharts::injuredOnRoster() const
+{
+    int injured = 0;
+    for (const Entry& entry : roster_) {
+        if (entry.player->injuryLength > 0) {
+            ++injured;
+        }
+    }
+    return injured;
+}
+
+void FieldCharts::newPlay()
+{
+    if (++play_ == 0) {
+        std::fill(marks_.begin(), marks_.end(), 0);
+        play_ = 1;
+    }
+}
+
+void FieldCharts::onField(std::span<Player* const> players)
+{
+    for (Player* player : players) {
+        const auto found = std::find(slots_.begin(), slots_.end(), player);
+        if (found != slots_.end()) {
+            marks_[static_cast<std::size_t>(found - slots_.begin())] = play_;
         }
     }
 }
 
-void FieldCharts::pick(Chart chart, int number, int offset, std::span<Player* const> inPlay,
-                       std::vector<Player*>& out, std::size_t callStart) const
+void FieldCharts::pick(Chart chart, int number, int offset, std::vector<Player*>& out)
 {
     if (number <= 0) {
         return;
     }
-    const auto offLimits = [&](const Player* player) {
-        return holds(inPlay, player) ||
-               std::find(out.begin() + static_cast<std::ptrdiff_t>(callStart), out.end(), player) != out.end();
-    };
     int taken = 0;
-    const std::vector<Player*>& players = charts_[static_cast<std::size_t>(chart)];
-    for (std::size_t i = static_cast<std::size_t>(std::max(offset, 0)); i < players.size() && taken < number; ++i) {
-        Player* player = players[i];
-        if (Team::isEligible(*player) && !offLimits(player)) {
-            out.push_back(player);
+    const std::vector<Entry>& entries = charts_[static_cast<std::size_t>(chart)];
+    for (std::size_t i = static_cast<std::size_t>(std::max(offset, 0)); i < entries.size() && taken < number; ++i) {
+        const Entry& entry = entries[i];
+        if (Team::isEligible(*entry.player) && free(entry)) {
+            take(entry);
+            out.push_back(entry.player);
             ++taken;
         }
     }
     for (; taken < number; ++taken) {
-        const std::span<Player* const> picked(out.data() + callStart, out.size() - callStart);
-        Player* player = bestOfRoster(chart, inPlay, picked);
-        if (!player) {
+        const Entry* best = bestOfRoster(chart);
+        if (!best) {
             return;
         }
-        out.push_back(player);
+        take(*best);
+        out.push_back(best->player);
     }
 }
 
-Player* FieldCharts::pickOne(Chart chart, int offset, std::span<Player* const> inPlay) const
+Player* FieldCharts::pickOne(Chart chart, int offset)
 {
-    const std::vector<Player*>& players = charts_[static_cast<std::size_t>(chart)];
-    for (std::size_t i = static_cast<std::size_t>(std::max(offset, 0)); i < players.size(); ++i) {
-        Player* player = players[i];
-        if (Team::isEligible(*player) && !holds(inPlay, player)) {
-            return player;
+    const std::vector<Entry>& entries = charts_[static_cast<std::size_t>(chart)];
+    for (std::size_t i = static_cast<std::size_t>(std::max(offset, 0)); i < entries.size(); ++i) {
+        const Entry& entry = entries[i];
+        if (Team::isEligible(*entry.player) && free(entry)) {
+            take(entry);
+            return entry.player;
         }
     }
-    return bestOfRoster(chart, inPlay, {});
+    const Entry* best = bestOfRoster(chart);
+    if (!best) {
+        return nullptr;
+    }
+    take(*best);
+    return best->player;
 }
 
-Player* FieldCharts::bestOfRoster(Chart chart, std::span<Player* const> inPlay, std::span<Player* const> picked) const
+const FieldCharts::Entry* FieldCharts::bestOfRoster(Chart chart)
 {
     // The chart is spent: the best eligible player of the whole roster at this code, the
     // earlier on the roster on equal ratings.
-    const std::string_view code = Team::depthChartPositions[static_cast<std::size_t>(chart)];
-    Player* best = nullptr;
+    std::vector<int>& overalls = rosterOveralls_[static_cast<std::size_t>(chart)];
+    if (overalls.empty() && !roster_.empty()) {
+        const std::string_view code = Team::depthChartPositions[static_cast<std::size_t>(chart)];
+        overalls.reserve(roster_.size());
+        for (const Entry& entry : roster_) {
+            overalls.push_back(entry.player->getOverall(code));
+        }
+    }
+    const Entry* best = nullptr;
     int bestOverall = INT_MIN;
-    for (Player* player : roster_) {
-        if (!Team::isEligible(*player) || holds(inPlay, player) || holds(picked, player)) {
+    for (std::size_t i = 0; i < roster_.size(); ++i) {
+        const Entry& entry = roster_[i];
+        if (!Team::isEligible(*entry.player) || !free(entry)) {
             continue;
         }
-        const int overall = player->getOverall(code);
-        if (overall > bestOverall) {
-            best = player;
-            bestOverall = overall;
+        if (overalls[i] > bestOverall) {
+            best = &entry;
+            bestOverall = overalls[i];
         }
     }
     return best;

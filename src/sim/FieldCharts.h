@@ -5,9 +5,13 @@
 // topped up with the best of the roster at that code), without looking a uid up or
 // allocating on every play. Eligibility is checked live, so players hurt during the game
 // drop out of the picks at once.
+//
+// Who is on the field is kept here, by a mark per player and play: newPlay() takes
+// everybody off, every pick puts the players it returns on.
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -22,27 +26,46 @@ public:
     // The charts, in Team::depthChartPositions order.
     enum Chart : int { QB, HB, WR, TE, OL, DL, LB, CB, S, K, P, KR, PR, ST, Hands, ChartCount };
 
-    // Resolves the team's charts and roster; uids no player has are left out.
+    // Resolves the team's charts and roster; uids no player has are left out. Nobody is
+    // on the field.
     void build(GameManager& gm, const Team& team);
 
-    // Appends up to `number` players of `chart` to `out`, walking it from `offset` and then
-    // topping up from the roster. Keeps off the players of `inPlay` and those appended to
-    // `out` from index `callStart` on (so several charts picked into one list share their
-    // players on the field, as Team::getPositions does). Fewer when the roster runs out.
-    void pick(Chart chart, int number, int offset, std::span<Player* const> inPlay, std::vector<Player*>& out,
-              std::size_t callStart) const;
-    // One player of `chart` from `offset`, or the best of the roster at that code; nullptr
-    // when nobody eligible is off the field.
-    Player* pickOne(Chart chart, int offset, std::span<Player* const> inPlay) const;
+    // Roster players with an injury (weeks left), each uid of the roster counted.
+    int injuredOnRoster() const;
 
-    // The resolved chart.
-    const std::vector<Player*>& chart(Chart chart) const { return charts_[static_cast<std::size_t>(chart)]; }
+    // A new play: nobody of this team is on the field.
+    void newPlay();
+    // Puts these players on the field without picking them (those the team does not know
+    // are ignored).
+    void onField(std::span<Player* const> players);
+
+    // Appends up to `number` players of `chart` to `out`, walking it from `offset` and then
+    // topping up from the roster, and puts them on the field. Keeps off the players on the
+    // field. Fewer when the roster runs out.
+    void pick(Chart chart, int number, int offset, std::vector<Player*>& out);
+    // One player of `chart` from `offset`, or the best of the roster at that code, put on
+    // the field; nullptr when nobody eligible is off the field.
+    Player* pickOne(Chart chart, int offset);
 
 private:
-    Player* bestOfRoster(Chart chart, std::span<Player* const> inPlay, std::span<Player* const> picked) const;
+    // A resolved player and his place in `marks_`.
+    struct Entry {
+        Player* player;
+        std::uint32_t slot;
+    };
+    bool free(const Entry& entry) const { return marks_[entry.slot] != play_; }
+    void take(const Entry& entry) { marks_[entry.slot] = play_; }
+    const Entry* bestOfRoster(Chart chart);
 
-    std::array<std::vector<Player*>, ChartCount> charts_;
-    std::vector<Player*> roster_;
+    std::array<std::vector<Entry>, ChartCount> charts_;
+    std::vector<Entry> roster_;
+    // Overall of every roster entry at a chart's code, worked out the first time the chart
+    // runs out (the skills do not change during a game).
+    std::array<std::vector<int>, ChartCount> rosterOveralls_;
+    // Slot to player, and the play each was last put on the field.
+    std::vector<Player*> slots_;
+    std::vector<std::uint32_t> marks_;
+    std::uint32_t play_ = 1;
 };
 
 } // namespace gd

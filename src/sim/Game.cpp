@@ -25,18 +25,6 @@ namespace gd {
 
 namespace {
 
-int injuredOnRoster(const GameManager& gm, const Team& team)
-{
-    int injured = 0;
-    for (const std::string& uid : team.roster) {
-        const Player* player = gm.playerManager ? gm.playerManager->getPlayer(uid) : nullptr;
-        if (player && player->injuryLength > 0) {
-            ++injured;
-        }
-    }
-    return injured;
-}
-
 // The built-in playbooks stand in when a team's key is not in the manager (no manager in a
 // bare registry); the keys themselves are always in range.
 const OffensivePlaybook& builtInOffense(PlaybookTypes::Offensive key)
@@ -95,8 +83,8 @@ Game::Game(GameManager& gm, const std::string& matchupID) : gameManager(gm)
     const std::size_t players = awayTeam->roster.size() + homeTeam->roster.size();
     sheetIndex_.assign(std::bit_ceil(std::max<std::size_t>(2 * players + 16, 64)), Slot{});
     playerStats.reserve(players);
-    totalHomeInjuries = injuredOnRoster(gm, *homeTeam);
-    totalAwayInjuries = injuredOnRoster(gm, *awayTeam);
+    totalHomeInjuries = charts_[1].injuredOnRoster();
+    totalAwayInjuries = charts_[0].injuredOnRoster();
     reset();
 }
 
@@ -213,42 +201,11 @@ PlayerStat& Game::getPlayer(const std::string& playerID)
     return made;
 }
 
-PlayerStat& Game::getPlayer(const Player& player)
+PlayerStat& Game::newSheet(const Player& player)
 {
-    if (PlayerStat* sheet = findSheet(player)) {
-        return *sheet;
-    }
     PlayerStat& sheet = getPlayer(player.uid);
     indexSheet(player, &sheet);
     return sheet;
-}
-
-namespace {
-
-std::size_t slotOf(const Player* player, std::size_t mask)
-{
-    // Fibonacci hashing of the address; the low bits are alignment.
-    const auto bits = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(player));
-    return static_cast<std::size_t>(((bits >> 4) * 0x9E3779B97F4A7C15ull) >> 32) & mask;
-}
-
-} // namespace
-
-PlayerStat* Game::findSheet(const Player& player) const
-{
-    if (sheetIndex_.empty()) {
-        return nullptr;
-    }
-    const std::size_t mask = sheetIndex_.size() - 1;
-    for (std::size_t i = slotOf(&player, mask);; i = (i + 1) & mask) {
-        const Slot& slot = sheetIndex_[i];
-        if (slot.player == &player) {
-            return slot.sheet;
-        }
-        if (!slot.player) {
-            return nullptr;
-        }
-    }
 }
 
 void Game::indexSheet(const Player& player, PlayerStat* sheet)
@@ -300,52 +257,33 @@ float Game::getAdvantage(int offense, float val) const
     return (sideOf(offense) == 0 ? awayAdvantage : homeAdvantage) * val;
 }
 
-float Game::getSkill(int offense, const Player& player, float skill) const
-{
-    const int side = sideOf(offense);
-    float value = skill;
-    if (player.streak == -1) {
-        value -= 3.0f;
-    } else if (player.streak == 1) {
-        value += 3.0f;
-    }
-    if (const Team* team = side == 0 ? awayTeam : homeTeam) {
-        const int position = static_cast<int>(player.position);
-        if (team->offBoost >= 0 && team->offBoost <= 4 && team->offBoost == position) {
-            value += 3.0f;
-        } else if (team->defBoost >= 0 && team->defBoost <= 3 && 5 + team->defBoost == position) {
-            value += 3.0f;
-        }
-    }
-    value *= side == 0 ? awayAdvantage : homeAdvantage;
-    if (const InjuryManager::Injury* present = currentInjury(player)) {
-        value *= present->skillPenalty;
-    }
-    return value;
-}
-
 const OffensivePlaybook& Game::offensivePlaybook(int offense) const
 {
     const Team* team = getTeam(offense);
     const auto key = team ? team->offensivePlaybook : PlaybookTypes::Offensive::Balanced;
-    if (gameManager.playbookManager) {
-        if (const OffensivePlaybook* book = gameManager.playbookManager->getOffensive(key)) {
-            return *book;
-        }
+    // Asked several times a play: the book of the side's current key is kept.
+    BookOf<OffensivePlaybook>& kept = offenseBooks_[static_cast<std::size_t>(sideOf(offense))];
+    if (kept.book && kept.key == static_cast<int>(key)) {
+        return *kept.book;
     }
-    return builtInOffense(key);
+    const OffensivePlaybook* book =
+        gameManager.playbookManager ? gameManager.playbookManager->getOffensive(key) : nullptr;
+    kept = {static_cast<int>(key), book ? book : &builtInOffense(key)};
+    return *kept.book;
 }
 
 const DefensivePlaybook& Game::defensivePlaybook(int offense) const
 {
     const Team* team = getTeam(offense);
     const auto key = team ? team->defensivePlaybook : PlaybookTypes::Defensive::Four3;
-    if (gameManager.playbookManager) {
-        if (const DefensivePlaybook* book = gameManager.playbookManager->getDefensive(key)) {
-            return *book;
-        }
+    BookOf<DefensivePlaybook>& kept = defenseBooks_[static_cast<std::size_t>(sideOf(offense))];
+    if (kept.book && kept.key == static_cast<int>(key)) {
+        return *kept.book;
     }
-    return builtInDefense(key);
+    const DefensivePlaybook* book =
+        gameManager.playbookManager ? gameManager.playbookManager->getDefensive(key) : nullptr;
+    kept = {static_cast<int>(key), book ? book : &builtInDefense(key)};
+    return *kept.book;
 }
 
 int Game::aggressive(int offense) const
@@ -356,17 +294,9 @@ int Game::aggressive(int offense) const
 
 // ---- [injuries] ----------------------------------------------------------------------------
 
-const InjuryManager::Injury* Game::currentInjury(const Player& player) const
+void Game::recordInjury(Player& player, const InjuryManager::Injury& injury)
 {
-    if (player.injuryType < 0 || !injuries_ || static_cast<std::size_t>(player.injuryType) >= injuries_->size()) {
-        return nullptr;
-    }
-    return &(*injuries_)[static_cast<std::size_t>(player.injuryType)];
-}
-
-void Game::addInjury(Player& player, const InjuryManager::Injury* injury)
-{
-    if (!injury || !ready()) {
+    if (!ready()) {
         return;
     }
     std::vector<Player*>* list = nullptr;
@@ -390,11 +320,11 @@ void Game::addInjury(Player& player, const InjuryManager::Injury* injury)
     const InjuryManager::Injury* present = currentInjury(player);
     if (!present) {
         ++*injured;
-        player.addInjury(injury->id, manager->getInjuryLength(*injury, player.injury));
+        player.addInjury(injury.id, manager->getInjuryLength(injury, player.injury));
     } else {
         // Hurt again while playing through: the old injury stays and lasts longer.
         const int grade = static_cast<int>(present->injuryPenalty * static_cast<float>(player.injury));
-        const int length = std::max(manager->getInjuryLength(*injury, grade), player.injuryLength + 1);
+        const int length = std::max(manager->getInjuryLength(injury, grade), player.injuryLength + 1);
         player.addInjury(player.injuryType, length);
     }
     list->push_back(&player);

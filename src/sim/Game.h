@@ -19,7 +19,9 @@
 
 #include "league/Injury.h"
 #include "league/Matchup.h"
+#include "league/Player.h"
 #include "league/PlayerStat.h"
+#include "league/Team.h"
 #include "sim/FieldCharts.h"
 #include "sim/SimGetPlayers.h"
 
@@ -27,6 +29,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -127,12 +130,20 @@ public:
     // The sheet of a player uid, made on first use.
     PlayerStat& getPlayer(const std::string& playerID);
     // The same for a player on the field, without hashing his uid: the play routines' path.
-    PlayerStat& getPlayer(const Player& player);
+    PlayerStat& getPlayer(const Player& player)
+    {
+        if (PlayerStat* sheet = findSheet(player)) {
+            return *sheet;
+        }
+        return newSheet(player);
+    }
     // Counts `val` on the player's sheet: shorthand for getPlayer(player).updateStat(...).
     void credit(const Player& player, StatFamily family, StatKey key, float val)
     {
         getPlayer(player).updateStat(family, key, val);
     }
+    // credit(player, StatFamily::General, StatKey::Snap, 1.0f): everybody on the field, every play.
+    void creditSnap(const Player& player) { getPlayer(player).countSnap(); }
 
     // The team with the ball; with `offense` not 0, the other team.
     Team* getTeam() const { return getTeam(0); }
@@ -145,12 +156,40 @@ public:
     // A player's effective rating in a contest: `skill` with his form (+/-3), his team's
     // boost of his position group (+3), the side's advantage and his injury's penalty when
     // he plays hurt. `offense` names the side he plays for.
-    float getSkill(int offense, const Player& player, float skill) const;
+    float getSkill(int offense, const Player& player, float skill) const
+    {
+        const int side = sideOf(offense);
+        float value = skill;
+        if (player.streak == -1) {
+            value -= 3.0f;
+        } else if (player.streak == 1) {
+            value += 3.0f;
+        }
+        if (const Team* team = side == 0 ? awayTeam : homeTeam; team && boosted(*team, player)) {
+            value += 3.0f;
+        }
+        value *= side == 0 ? awayAdvantage : homeAdvantage;
+        if (const InjuryManager::Injury* present = currentInjury(player)) {
+            value *= present->skillPenalty;
+        }
+        return value;
+    }
     // The catalogue entry of the injury the player is playing through; nullptr when he has
     // none (or its id is not in the catalogue).
-    const InjuryManager::Injury* currentInjury(const Player& player) const;
+    const InjuryManager::Injury* currentInjury(const Player& player) const
+    {
+        if (player.injuryType < 0 || !injuries_ || static_cast<std::size_t>(player.injuryType) >= injuries_->size()) {
+            return nullptr;
+        }
+        return &(*injuries_)[static_cast<std::size_t>(player.injuryType)];
+    }
     // Records an injury drawn for a player, within the caps; nullptr does nothing.
-    void addInjury(Player& player, const InjuryManager::Injury* injury);
+    void addInjury(Player& player, const InjuryManager::Injury* injury)
+    {
+        if (injury) {
+            recordInjury(player, *injury);
+        }
+    }
     // After a scrimmage play from `yl`: toGo and playResult. Nobody tackling (`tackled`
     // nullptr) or a ball at 100 is a touchdown, and yardline becomes 100. `playType` and
     // `playTypeNum` only describe the play.
@@ -163,6 +202,7 @@ public:
     int aggressive(int offense) const;
     // The side's depth charts, resolved to players at kick-off.
     const FieldCharts& fieldCharts(int offense) const { return charts_[static_cast<std::size_t>(sideOf(offense))]; }
+    FieldCharts& fieldCharts(int offense) { return charts_[static_cast<std::size_t>(sideOf(offense))]; }
 
     // The result for Matchup::updateScore.
     Matchup::FinalScore finalScore() const;
@@ -184,10 +224,49 @@ private:
     };
     std::vector<Slot> sheetIndex_;
     std::size_t sheetCount_ = 0;
-    PlayerStat* findSheet(const Player& player) const;
+    static std::size_t slotOf(const Player* player, std::size_t mask)
+    {
+        // Fibonacci hashing of the address; the low bits are alignment.
+        const auto bits = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(player));
+        return static_cast<std::size_t>(((bits >> 4) * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+    }
+    PlayerStat* findSheet(const Player& player) const
+    {
+        if (sheetIndex_.empty()) {
+            return nullptr;
+        }
+        const std::size_t mask = sheetIndex_.size() - 1;
+        for (std::size_t i = slotOf(&player, mask);; i = (i + 1) & mask) {
+            const Slot& slot = sheetIndex_[i];
+            if (slot.player == &player) {
+                return slot.sheet;
+            }
+            if (!slot.player) {
+                return nullptr;
+            }
+        }
+    }
+    PlayerStat& newSheet(const Player& player);
     void indexSheet(const Player& player, PlayerStat* sheet);
+    // True when the player's position group is the one his team boosts (+3).
+    static bool boosted(const Team& team, const Player& player)
+    {
+        const int position = static_cast<int>(player.position);
+        return (team.offBoost >= 0 && team.offBoost <= 4 && team.offBoost == position) ||
+               (team.defBoost >= 0 && team.defBoost <= 3 && 5 + team.defBoost == position);
+    }
+    void recordInjury(Player& player, const InjuryManager::Injury& injury);
 
     std::array<FieldCharts, 2> charts_; // away, home
+    // Each side's playbooks by the key they were looked up for (the manager's playbooks are
+    // built once and never change).
+    template <class Book>
+    struct BookOf {
+        int key = -1;
+        const Book* book = nullptr;
+    };
+    mutable std::array<BookOf<OffensivePlaybook>, 2> offenseBooks_{};
+    mutable std::array<BookOf<DefensivePlaybook>, 2> defenseBooks_{};
     const std::vector<InjuryManager::Injury>* injuries_ = nullptr;
 };
 

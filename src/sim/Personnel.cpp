@@ -33,20 +33,21 @@ void append(List& to, const List& from)
     to.insert(to.end(), from.begin(), from.end());
 }
 
-// Replaces `out` with the picks of one or more charts, keeping off `inPlay`; the charts of
-// one list share their players on the field, so nobody is picked twice into it.
-void pick(const FieldCharts& charts, std::initializer_list<Pick> picks, const List& inPlay, List& out)
+// Replaces `out` with the picks of one or more charts, keeping off the players already on
+// the field; the charts of one list share their players on the field, so nobody is picked
+// twice into it.
+void pick(FieldCharts& charts, std::initializer_list<Pick> picks, List& out)
 {
     out.clear();
     for (const Pick& p : picks) {
-        charts.pick(p.chart, p.number, p.offset, inPlay, out, 0);
+        charts.pick(p.chart, p.number, p.offset, out);
     }
 }
 
 // Picks one player into a role list and "All"; nobody when the roster has no one left.
-Player* pickInto(const FieldCharts& charts, FieldCharts::Chart chart, int offset, List& role, List& all)
+Player* pickInto(FieldCharts& charts, FieldCharts::Chart chart, int offset, List& role, List& all)
 {
-    Player* player = charts.pickOne(chart, offset, all);
+    Player* player = charts.pickOne(chart, offset);
     if (player) {
         role.push_back(player);
         all.push_back(player);
@@ -62,10 +63,10 @@ void SimGetPlayers::getPlayers(Game& game, PlayType playType)
     updateOffense(game, playType);
     updateDefense(game, playType);
     for (const Player* player : offense.all) {
-        game.credit(*player, StatFamily::General, StatKey::Snap, 1.0f);
+        game.creditSnap(*player);
     }
     for (const Player* player : defense.all) {
-        game.credit(*player, StatFamily::General, StatKey::Snap, 1.0f);
+        game.creditSnap(*player);
     }
 }
 
@@ -103,79 +104,77 @@ void SimGetPlayers::updateOffense(Game& game, PlayType playType)
         return;
     }
     // One substitution roll per group and play, in this order.
-    const int qbOff = team->getSub("QB") ? 1 : 0;
-    const int hbOff = team->getSub("HB") ? 1 : 0;
-    const int wrOff = team->getSub("WR") ? 1 : 0;
-    const int olOff = team->getSub("OL") ? 1 : 0;
-    const int teOff = team->getSub("TE") ? 1 : 0;
+    const int qbOff = Team::subRoll(team->qbSubRate) ? 1 : 0;
+    const int hbOff = Team::subRoll(team->hbSubRate) ? 1 : 0;
+    const int wrOff = Team::subRoll(team->wrSubRate) ? 1 : 0;
+    const int olOff = Team::subRoll(team->olSubRate) ? 1 : 0;
+    const int teOff = Team::subRoll(team->teSubRate) ? 1 : 0;
     const OffensivePlaybook& book = game.offensivePlaybook(0);
-    const FieldCharts& charts = game.fieldCharts(0);
+    FieldCharts& charts = game.fieldCharts(0);
     List& all = offense.all;
+    charts.newPlay();
+    charts.onField(all);
 
     switch (playType) {
     case PlayType::ShortPass:
         passer = pickInto(charts, C::QB, qbOff, offense.passer, all);
-        pick(charts, {{C::WR, book.wr, wrOff}, {C::TE, book.te, teOff}, {C::HB, book.hb, hbOff}}, all,
-             offense.receiver);
+        pick(charts, {{C::WR, book.wr, wrOff}, {C::TE, book.te, teOff}, {C::HB, book.hb, hbOff}}, offense.receiver);
         append(all, offense.receiver);
-        pick(charts, {{C::OL, book.ol, olOff}}, all, offense.blocker);
+        pick(charts, {{C::OL, book.ol, olOff}}, offense.blocker);
         append(all, offense.blocker);
         break;
     case PlayType::MediumPass:
         passer = pickInto(charts, C::QB, qbOff, offense.passer, all);
-        pick(charts, {{C::WR, book.wr, wrOff}, {C::TE, book.te, teOff}, {C::HB, book.hb, hbOff}}, all,
-             offense.receiver);
+        pick(charts, {{C::WR, book.wr, wrOff}, {C::TE, book.te, teOff}, {C::HB, book.hb, hbOff}}, offense.receiver);
         append(all, offense.receiver);
         // A back stays in to block.
-        pick(charts, {{C::OL, book.ol, olOff}, {C::HB, book.hb, hbOff + 1}}, all, offense.blocker);
+        pick(charts, {{C::OL, book.ol, olOff}, {C::HB, book.hb, hbOff + 1}}, offense.blocker);
         append(all, offense.blocker);
         break;
     case PlayType::LongPass:
         passer = pickInto(charts, C::QB, qbOff, offense.passer, all);
-        pick(charts, {{C::WR, book.wr, wrOff}, {C::HB, book.hb, hbOff}}, all, offense.receiver);
+        pick(charts, {{C::WR, book.wr, wrOff}, {C::HB, book.hb, hbOff}}, offense.receiver);
         append(all, offense.receiver);
         // Maximum protection: a back and the tight ends stay in.
-        pick(charts, {{C::OL, book.ol, olOff}, {C::HB, book.hb, hbOff + 1}, {C::TE, book.te, teOff}}, all,
-             offense.blocker);
+        pick(charts, {{C::OL, book.ol, olOff}, {C::HB, book.hb, hbOff + 1}, {C::TE, book.te, teOff}}, offense.blocker);
         append(all, offense.blocker);
         break;
     case PlayType::Rush:
-        pick(charts, {{C::HB, book.hb, hbOff}}, all, offense.rusher);
+        pick(charts, {{C::HB, book.hb, hbOff}}, offense.rusher);
         append(all, offense.rusher);
-        pick(charts, {{C::OL, book.ol, olOff}, {C::TE, book.te, teOff}, {C::HB, book.hb, hbOff + 1}}, all,
-             offense.blocker);
+        pick(charts, {{C::OL, book.ol, olOff}, {C::TE, book.te, teOff}, {C::HB, book.hb, hbOff + 1}}, offense.blocker);
         append(all, offense.blocker);
-        pick(charts, {{C::QB, 1, qbOff}, {C::WR, book.wr, wrOff}}, all, extra_);
+        pick(charts, {{C::QB, 1, qbOff}, {C::WR, book.wr, wrOff}}, extra_);
         append(all, extra_);
         rusher = offense.rusher.empty() ? nullptr : offense.rusher.front();
         break;
     case PlayType::Kick:
         kicker = pickInto(charts, C::K, 0, offense.kicker, all);
-        pick(charts, {{C::ST, 4, 0}}, all, offense.st);
+        pick(charts, {{C::ST, 4, 0}}, offense.st);
         append(all, offense.st);
-        pick(charts, {{C::OL, 5, olOff}}, all, offense.blocker);
+        pick(charts, {{C::OL, 5, olOff}}, offense.blocker);
         append(all, offense.blocker);
-        if (Player* holder = charts.pickOne(C::QB, 1, all)) {
+        if (Player* holder = charts.pickOne(C::QB, 1)) {
             all.push_back(holder); // the second quarterback holds
         }
         break;
     case PlayType::Punt:
         punter = pickInto(charts, C::P, 0, offense.punter, all);
-        pick(charts, {{C::ST, 5, 0}}, all, offense.st);
+        pick(charts, {{C::ST, 5, 0}}, offense.st);
         append(all, offense.st);
-        pick(charts, {{C::OL, 5, olOff}}, all, offense.blocker);
+        pick(charts, {{C::OL, 5, olOff}}, offense.blocker);
         append(all, offense.blocker);
         break;
     case PlayType::Kickoff:
         kicker = pickInto(charts, C::K, 0, offense.kicker, all);
-        pick(charts, {{C::ST, 10, 0}}, all, offense.st);
+        pick(charts, {{C::ST, 10, 0}}, offense.st);
         append(all, offense.st);
         break;
     case PlayType::Onside:
         kicker = pickInto(charts, C::K, 0, offense.kicker, all);
-        pick(charts, {{C::Hands, 7, 0}}, all, offense.st);
+        pick(charts, {{C::Hands, 7, 0}}, offense.st);
         append(all, offense.st);
-        pick(charts, {{C::ST, 3, 0}}, all, extra_);
+        pick(charts, {{C::ST, 3, 0}}, extra_);
         append(all, extra_);
         break;
     }
@@ -187,20 +186,22 @@ void SimGetPlayers::updateDefense(Game& game, PlayType playType)
     if (!team) {
         return;
     }
-    const int dlOff = team->getSub("DL") ? 1 : 0;
-    const int lbOff = team->getSub("LB") ? 1 : 0;
-    const int cbOff = team->getSub("CB") ? 1 : 0;
-    const int sOff = team->getSub("S") ? 1 : 0;
+    const int dlOff = Team::subRoll(team->dlSubRate) ? 1 : 0;
+    const int lbOff = Team::subRoll(team->lbSubRate) ? 1 : 0;
+    const int cbOff = Team::subRoll(team->cbSubRate) ? 1 : 0;
+    const int sOff = Team::subRoll(team->sSubRate) ? 1 : 0;
     const int aggressive = game.aggressive(1);
     const int bL = Rand::randInt(0, 100) < aggressive ? 1 : 0;
     const int bC = Rand::randInt(0, 150) < aggressive ? 1 : 0;
     const int bS = Rand::randInt(0, 200) < aggressive ? 1 : 0;
     const DefensivePlaybook& book = game.defensivePlaybook(1);
-    const FieldCharts& charts = game.fieldCharts(1);
+    FieldCharts& charts = game.fieldCharts(1);
     // Every pick keeps off the defenders already on the field, so that a blitzer whose chart
     // head sits out, or a special-teams player on both the hands and the coverage charts,
     // never takes the field twice in one play.
     List& all = defense.all;
+    charts.newPlay();
+    charts.onField(all);
 
     switch (playType) {
     case PlayType::ShortPass:
@@ -209,32 +210,31 @@ void SimGetPlayers::updateDefense(Game& game, PlayType playType)
     case PlayType::Rush:
         // A blitzer comes from the head of his chart; the rest of his group starts one
         // place further down.
-        pick(charts, {{C::DL, book.dl, dlOff}, {C::LB, bL, lbOff}, {C::CB, bC, cbOff}, {C::S, bS, sOff}}, all,
-             defense.dLine);
+        pick(charts, {{C::DL, book.dl, dlOff}, {C::LB, bL, lbOff}, {C::CB, bC, cbOff}, {C::S, bS, sOff}}, defense.dLine);
         append(all, defense.dLine);
-        pick(charts, {{C::LB, book.lb - bL, lbOff + bL}}, all, defense.lineBacker);
+        pick(charts, {{C::LB, book.lb - bL, lbOff + bL}}, defense.lineBacker);
         append(all, defense.lineBacker);
-        pick(charts, {{C::CB, book.cb - bC, cbOff + bC}, {C::S, book.s - bS, sOff + bS}}, all, defense.secondary);
+        pick(charts, {{C::CB, book.cb - bC, cbOff + bC}, {C::S, book.s - bS, sOff + bS}}, defense.secondary);
         append(all, defense.secondary);
         break;
     case PlayType::Kick:
-        pick(charts, {{C::ST, 11, 0}}, all, defense.st);
+        pick(charts, {{C::ST, 11, 0}}, defense.st);
         append(all, defense.st);
         break;
     case PlayType::Punt:
-        pick(charts, {{C::PR, 11, 0}}, all, defense.st);
+        pick(charts, {{C::PR, 11, 0}}, defense.st);
         append(all, defense.st);
         returner = defense.st.empty() ? nullptr : defense.st.front();
         break;
     case PlayType::Kickoff:
-        pick(charts, {{C::KR, 11, 0}}, all, defense.st);
+        pick(charts, {{C::KR, 11, 0}}, defense.st);
         append(all, defense.st);
         returner = defense.st.empty() ? nullptr : defense.st.front();
         break;
     case PlayType::Onside:
-        pick(charts, {{C::Hands, 7, 0}}, all, defense.st);
+        pick(charts, {{C::Hands, 7, 0}}, defense.st);
         append(all, defense.st);
-        pick(charts, {{C::ST, 4, 0}}, all, extra_);
+        pick(charts, {{C::ST, 4, 0}}, extra_);
         append(all, extra_);
         break;
     }

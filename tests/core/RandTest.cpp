@@ -7,6 +7,8 @@
 #include <climits>
 #include <cmath>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace gd {
 namespace {
@@ -133,6 +135,48 @@ TEST(Rand, HeadToHeadEdgeRatings)
         EXPECT_TRUE(Rand::headToHead(NAN, NAN));
         EXPECT_TRUE(Rand::headToHead(1e30f, 1e30f));
     }
+}
+
+// The contest keeps the powers it has worked out; with far more distinct ratings than it
+// keeps, every outcome must still be the one of the plain formula.
+TEST(Rand, HeadToHeadKeepsThePlainFormulasOutcomes)
+{
+    std::vector<std::pair<float, float>> ratings;
+    for (int i = 0; i < 20000; ++i) {
+        const float skill = static_cast<float>(i % 101);
+        ratings.emplace_back(skill * (1.0f + static_cast<float>(i % 7) * 0.0025f), 40.0f + static_cast<float>(i % 13) * 0.7f);
+    }
+    Rand::seed(77);
+    std::vector<bool> expected;
+    for (const auto& [a, b] : ratings) {
+        const float aa = a > 0.0f ? std::pow(a, 1.35f) : 0.0f;
+        const float bb = b > 0.0f ? std::pow(b, 1.35f) : 0.0f;
+        expected.push_back(aa >= static_cast<float>(Rand::rand(0, static_cast<int>(aa + bb))));
+    }
+    Rand::seed(77);
+    for (std::size_t i = 0; i < ratings.size(); ++i) {
+        ASSERT_EQ(Rand::headToHead(ratings[i].first, ratings[i].second), expected[i]) << "contest " << i;
+    }
+}
+
+// A batch draws what Rand would have drawn, and Rand goes on from where the batch stopped.
+TEST(Rand, BatchDrawsTheSameSequenceAndHandsTheStateBack)
+{
+    Rand::seed(9);
+    std::vector<int> expected;
+    for (int i = 0; i < 300; ++i) {
+        expected.push_back(Rand::rand(0, 100 + i));
+    }
+    const int after = Rand::rand(0, 1000000);
+    Rand::seed(9);
+    {
+        RandBatch batch;
+        for (int i = 0; i < 300; ++i) {
+            ASSERT_EQ(batch.rand(0, 100 + i), expected[static_cast<std::size_t>(i)]) << "draw " << i;
+        }
+        EXPECT_EQ(batch.rand(5, 5), 5) << "an empty range draws nothing";
+    }
+    EXPECT_EQ(Rand::rand(0, 1000000), after);
 }
 
 TEST(Rand, NegativeRatingCountsAsZero)

@@ -261,18 +261,22 @@ protected:
         charts.build(gm, defense());
         const std::vector<Player*> expected = defense().getPositions(gm, codes, numbers, offsets, inPlay);
         std::vector<Player*> picked;
+        charts.newPlay();
+        charts.onField(inPlay);
         for (std::size_t i = 0; i < codes.size(); ++i) {
             const auto chart = static_cast<FieldCharts::Chart>(
                 std::find(Team::depthChartPositions.begin(), Team::depthChartPositions.end(), codes[i]) -
                 Team::depthChartPositions.begin());
-            charts.pick(chart, numbers[i], offsets[i], inPlay, picked, 0);
+            charts.pick(chart, numbers[i], offsets[i], picked);
         }
         EXPECT_EQ(picked, expected);
         if (codes.size() == 1) {
             const auto chart = static_cast<FieldCharts::Chart>(
                 std::find(Team::depthChartPositions.begin(), Team::depthChartPositions.end(), codes[0]) -
                 Team::depthChartPositions.begin());
-            EXPECT_EQ(charts.pickOne(chart, offsets[0], inPlay), defense().getPosition(gm, codes[0], offsets[0], inPlay));
+            charts.newPlay();
+            charts.onField(inPlay);
+            EXPECT_EQ(charts.pickOne(chart, offsets[0]), defense().getPosition(gm, codes[0], offsets[0], inPlay));
         }
     }
 };
@@ -300,9 +304,29 @@ TEST_F(FieldChartsTest, HurtPlayersDropOutOfThePicksAtOnce)
     FieldCharts charts;
     charts.build(gm, defense());
     const std::vector<Player*> safeties = chart(defense(), "S");
-    EXPECT_EQ(charts.pickOne(FieldCharts::S, 0, {}), safeties[0]);
+    EXPECT_EQ(charts.pickOne(FieldCharts::S, 0), safeties[0]);
+    EXPECT_EQ(charts.pickOne(FieldCharts::S, 0), safeties[1]) << "the first is on the field already";
+    charts.newPlay();
     test::hurt(*safeties[0]);
-    EXPECT_EQ(charts.pickOne(FieldCharts::S, 0, {}), safeties[1]);
+    EXPECT_EQ(charts.pickOne(FieldCharts::S, 0), safeties[1]);
+}
+
+// A uid listed twice on the roster is still one player on the field: when the punting chart
+// runs out, the roster's best punter is not picked again under his second entry.
+TEST_F(FieldChartsTest, APlayerListedTwiceTakesTheFieldOnce)
+{
+    const std::vector<Player*> punters = chart(defense(), "P");
+    ASSERT_FALSE(punters.empty());
+    defense().roster.push_back(punters[0]->uid);
+    FieldCharts charts;
+    charts.build(gm, defense());
+    charts.newPlay();
+    std::vector<Player*> picked;
+    charts.pick(FieldCharts::P, static_cast<int>(punters.size()) + 2, 0, picked);
+    std::vector<Player*> distinct = picked;
+    std::sort(distinct.begin(), distinct.end());
+    EXPECT_EQ(std::unique(distinct.begin(), distinct.end()), distinct.end());
+    EXPECT_EQ(picked.size(), punters.size() + 2);
 }
 
 } // namespace

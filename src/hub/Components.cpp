@@ -1,12 +1,28 @@
 #include "hub/Components.h"
 
+#include "hub/DynastyTab.h"
+#include "hub/MainGameScreen.h"
+#include "hub/NewsTab.h"
+#include "hub/ScheduleTab.h"
+#include "hub/SettingsTab.h"
+#include "hub/StatsTab.h"
+#include "hub/TasksTab.h"
+#include "hub/TeamTab.h"
 #include "platform/ComponentRegistry.h"
 
 namespace gd {
 
 void registerHubComponents(pf::ComponentRegistry& registry)
 {
-    (void)registry; // no hub components yet
+    registry.add<MainGameScreen>("MainGameScreen");
+    registry.add<Task>("Task");
+    registry.add<TasksTab>("TasksTab");
+    registry.add<DynastyTab>("DynastyTab");
+    registry.add<NewsTab>("NewsTab");
+    registry.add<ScheduleTab>("ScheduleTab");
+    registry.add<StatsTab>("StatsTab");
+    registry.add<TeamTab>("TeamTab");
+    registry.add<SettingsTab>("SettingsTab");
 }
 
 } // namespace gd

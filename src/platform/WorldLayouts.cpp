@@ -48,7 +48,6 @@ bool World::build(const Layout& layout, Built& out, std::vector<std::string>& ch
 {
     Built built;
     std::vector<Node*> ancestors; // ancestors[d] is the open node at depth d
-    std::vector<int> componentLines; // the layout line of each of built.components
     for (const LayoutNode& entry : layout.nodes) {
         std::unique_ptr<Node> node = makeNode(entry.name);
         node->active_ = entry.active;
@@ -77,7 +76,7 @@ bool World::build(const Layout& layout, Built& out, std::vector<std::string>& ch
                                 "bad value '" + s.value + "' for " + cs.type + "." + s.key);
             }
             built.components.push_back(c.get());
-            componentLines.push_back(entry.line);
+            built.origins.push_back({layout.file + ":" + formatInt(entry.line), {}});
             node->components_.push_back(std::move(c));
         }
 
@@ -100,8 +99,12 @@ bool World::build(const Layout& layout, Built& out, std::vector<std::string>& ch
             for (auto& root : inner.roots)
                 node->adopt(std::move(root));
             built.components.insert(built.components.end(), inner.components.begin(), inner.components.end());
-            // The part's references were checked in its own build; here they count on this line.
-            componentLines.insert(componentLines.end(), inner.components.size(), entry.line);
+            const std::string site =
+                layout.file + ":" + formatInt(entry.line) + ": in the layout '" + entry.include + "' included here";
+            for (Origin& origin : inner.origins) {
+                origin.includedAt.push_back(site);
+                built.origins.push_back(std::move(origin));
+            }
         }
 
         Node* raw = node.get();
@@ -113,13 +116,21 @@ bool World::build(const Layout& layout, Built& out, std::vector<std::string>& ch
             ancestors.back()->adopt(std::move(node));
         ancestors.push_back(raw);
     }
-    // References are checked once the whole tree stands, since they may point down or across.
-    for (std::size_t i = 0; i < built.components.size(); ++i) {
-        Component& c = *built.components[i];
-        FieldList fields;
-        c.declareFields(fields);
-        if (const std::string why = nodeRefProblem(c, fields); !why.empty())
-            return fail(layout, componentLines[i], why);
+    // References are checked once the whole tree stands, since they may point down or
+    // across: the outermost build checks every component, those of its parts included.
+    if (chain.size() == 1) {
+        for (std::size_t i = 0; i < built.components.size(); ++i) {
+            Component& c = *built.components[i];
+            FieldList fields;
+            c.declareFields(fields);
+            if (const std::string why = nodeRefProblem(c, fields); !why.empty()) {
+                const Origin& origin = built.origins[i];
+                log(origin.line + ": " + why);
+                for (const std::string& site : origin.includedAt)
+                    log(site);
+                return false;
+            }
+        }
     }
     out = std::move(built);
     return true;

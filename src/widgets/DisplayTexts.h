@@ -33,6 +33,11 @@ std::string perGame(int total, int games);
 // perGame followed by " (" rank ")": "25.13 (4)".
 std::string perGameWithRank(int total, int games, int rank);
 
+// A name in capitals, as the roster cards show it: the letters a-z and the accented Latin
+// letters (U+00E0..U+00FE, U+0100..U+017F) in their upper case; "ß" and every other
+// character stay as they are, and bytes that are no UTF-8 pass through unchanged.
+std::string upperCase(std::string_view text);
+
 // The first character of a UTF-8 text with all its bytes ("É" of "École", not half of it);
 // "" for an empty text or one that does not start with a whole UTF-8 character.
 std::string firstCharacter(std::string_view text);

@@ -56,6 +56,15 @@ TableScene& scene(int week)
     return *slot;
 }
 
+// The table on the dynasty at `week`; nullptr, the benchmark skipped, when it could not be made.
+gd::StatsContainer* tableOrSkip(benchmark::State& state, int week)
+{
+    gd::StatsContainer* table = scene(week).table;
+    if (!table)
+        state.SkipWithError("the dynasty or the table's scene could not be made");
+    return table;
+}
+
 // Taps the header of each column in turn, as a player trying the columns does.
 void tap(gd::StatsContainer& table, int& column)
 {
@@ -66,11 +75,9 @@ void tap(gd::StatsContainer& table, int& column)
 void PlayerTableHeaderTap(benchmark::State& state)
 {
     TableScene& at = scene(static_cast<int>(state.range(0)));
-    gd::StatsContainer* table = at.table;
-    if (!table) {
-        state.SkipWithError("the dynasty or the table's scene could not be made");
+    gd::StatsContainer* table = tableOrSkip(state, static_cast<int>(state.range(0)));
+    if (!table)
         return;
-    }
     int column = 0;
     for (auto _ : state)
         tap(*table, column);
@@ -82,11 +89,9 @@ BENCHMARK(PlayerTableHeaderTap)->Arg(9)->Arg(17)->Unit(benchmark::kMillisecond);
 void PlayerTableHeaderTapWithLayout(benchmark::State& state)
 {
     TableScene& at = scene(static_cast<int>(state.range(0)));
-    gd::StatsContainer* table = at.table;
-    if (!table) {
-        state.SkipWithError("the dynasty or the table's scene could not be made");
+    gd::StatsContainer* table = tableOrSkip(state, static_cast<int>(state.range(0)));
+    if (!table)
         return;
-    }
     int column = 0;
     for (auto _ : state) {
         tap(*table, column);
@@ -104,12 +109,9 @@ namespace {
 // season and career lines at once (the individual mode), some 13,000 rows.
 void PlayerTableHeaderTapThreeLinesEach(benchmark::State& state)
 {
-    TableScene& at = scene(9);
-    gd::StatsContainer* table = at.table;
-    if (!table) {
-        state.SkipWithError("the dynasty or the table's scene could not be made");
+    gd::StatsContainer* table = tableOrSkip(state, 9);
+    if (!table)
         return;
-    }
     const std::vector<std::string> players = table->players;
     table->setIndividualStats(true);
     table->updatePlayers(players);
@@ -132,12 +134,9 @@ namespace {
 // by the culture-aware order, the others numbers.
 void PlayerTableTapOneColumn(benchmark::State& state)
 {
-    TableScene& at = scene(9);
-    gd::StatsContainer* table = at.table;
-    if (!table) {
-        state.SkipWithError("the dynasty or the table's scene could not be made");
+    gd::StatsContainer* table = tableOrSkip(state, 9);
+    if (!table)
         return;
-    }
     const int column = static_cast<int>(state.range(0));
     const int other = column == 2 ? 3 : 2;
     pf::Node* buttons = table->headerButtons();

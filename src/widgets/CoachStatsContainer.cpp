@@ -1,6 +1,5 @@
 #include "widgets/CoachStatsContainer.h"
 
-#include "core/GameInfo.h"
 #include "core/GameManager.h"
 #include "core/Grade.h"
 #include "core/Numbers.h"
@@ -8,7 +7,6 @@
 #include "league/Record.h"
 #include "league/Team.h"
 #include "widgets/DisplayTexts.h"
-#include "widgets/Pagination.h"
 
 namespace gd {
 namespace {
@@ -33,14 +31,9 @@ CoachStat record(const Record& r)
 
 CoachStatsContainer::CoachStatsContainer()
     : StatsTableOf<CoachStat>(TableTraits{.maxRows = MAX_ROWS,
-                                          .cellOffset = 1,
                                           .initialSortBy = 1,
                                           .themeColors = TableTraits::ThemeColors::AtSetUp,
-                                          .paint = TableTraits::Paint::Cells,
-                                          .setsWidth = true,
-                                          .initStatsDraws = true,
                                           .usesShort = false,
-                                          .usesLong = true,
                                           .usesMid = true})
 {
 }
@@ -97,7 +90,6 @@ std::vector<CoachStat> CoachStatsContainer::coachRow(const Coach& coach, const T
 void CoachStatsContainer::updateCoaches(GameManager& gm, const std::vector<std::string>& coaches)
 {
     initiate();
-    currentPage = 0;
     std::vector<Row> newRows;
     newRows.reserve(coaches.size());
     for (const std::string& uid : coaches) {
@@ -108,12 +100,7 @@ void CoachStatsContainer::updateCoaches(GameManager& gm, const std::vector<std::
         const Team* team = coach->teamID.empty() ? nullptr : gm.teamManager->getTeamByID(coach->teamID);
         newRows.push_back(coachRow(*coach, team));
     }
-    if (Pagination* bar = navigator())
-        bar->updateTotalPages((static_cast<int>(newRows.size()) + MAX_ROWS - 1) / MAX_ROWS);
-    initStats(coachColumns(), std::move(newRows));
-    sort(1, 2, false);
-    if (Pagination* bar = navigator())
-        bar->updateCurrentPage(0);
+    fill(coachColumns(), std::move(newRows), 1);
 }
 
 std::string CoachStatsContainer::cellText(int row, int column) const
@@ -123,8 +110,7 @@ std::string CoachStatsContainer::cellText(int row, int column) const
 
 bool CoachStatsContainer::highlighted(int row) const
 {
-    return gameManager && gameManager->gameInfo && !gameManager->gameInfo->coachID.empty() &&
-           rowID(row) == gameManager->gameInfo->coachID;
+    return rowIsUsersCoach(row);
 }
 
 } // namespace gd

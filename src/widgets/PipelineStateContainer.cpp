@@ -6,7 +6,6 @@
 #include "league/State.h"
 #include "league/Team.h"
 #include "recruiting/RecruitingManager.h"
-#include "widgets/Pagination.h"
 
 #include <algorithm>
 
@@ -28,11 +27,7 @@ PipelineStateContainer::PipelineStateContainer()
                                      .initialSortBy = 0,
                                      .themeColors = TableTraits::ThemeColors::Never,
                                      .paint = TableTraits::Paint::Background,
-                                     .setsWidth = true,
-                                     .initStatsDraws = true,
-                                     .usesShort = true,
-                                     .usesLong = false,
-                                     .usesMid = false})
+                                     .usesLong = false})
 {
 }
 
@@ -102,7 +97,6 @@ void PipelineStateContainer::update(const Team* shown)
     if (!shown || !gameManager)
         return;
     initStates(*shown);
-    currentPage = 0;
     std::vector<Row> newRows;
     newRows.reserve(states.size());
     for (const auto& [abbreviation, b] : states) {
@@ -115,12 +109,7 @@ void PipelineStateContainer::update(const Team* shown)
             row.push_back(count(value));
         newRows.push_back(std::move(row));
     }
-    if (Pagination* bar = navigator())
-        bar->updateTotalPages((static_cast<int>(newRows.size()) + MAX_ROWS - 1) / MAX_ROWS);
-    initStats(stateColumns(), std::move(newRows));
-    sort(0, 2, false);
-    if (Pagination* bar = navigator())
-        bar->updateCurrentPage(0);
+    fill(stateColumns(), std::move(newRows), 0);
 }
 
 } // namespace gd

@@ -1,11 +1,9 @@
 #include "widgets/RecruitingStatsContainer.h"
 
-#include "core/GameInfo.h"
 #include "core/GameManager.h"
 #include "core/Numbers.h"
 #include "league/Team.h"
 #include "recruiting/RecruitingManager.h"
-#include "widgets/Pagination.h"
 
 #include <algorithm>
 
@@ -24,14 +22,11 @@ RecruitingStat count(int value)
 
 RecruitingStatsContainer::RecruitingStatsContainer()
     : StatsTableOf<RecruitingStat>(TableTraits{.maxRows = MAX_ROWS,
-                                               .cellOffset = 1,
                                                .initialSortBy = 1,
                                                .themeColors = TableTraits::ThemeColors::AfterDraw,
                                                .paint = TableTraits::Paint::TextsOnly,
                                                .setsWidth = false,
                                                .initStatsDraws = false,
-                                               .usesShort = true,
-                                               .usesLong = true,
                                                .usesMid = true})
 {
 }
@@ -113,7 +108,6 @@ const RecruitingStatsContainer::Info* RecruitingStatsContainer::getTeam(const Te
 void RecruitingStatsContainer::updateTeams(const std::vector<Team*>& list)
 {
     initiate();
-    currentPage = 0;
     std::vector<Row> newRows;
     newRows.reserve(list.size());
     for (const Team* team : list) {
@@ -135,12 +129,7 @@ void RecruitingStatsContainer::updateTeams(const std::vector<Team*>& list)
             row.push_back(count(value));
         newRows.push_back(std::move(row));
     }
-    if (Pagination* bar = navigator())
-        bar->updateTotalPages((static_cast<int>(newRows.size()) + MAX_ROWS - 1) / MAX_ROWS);
-    initStats(classColumns(), std::move(newRows));
-    sort(1, 2, false);
-    if (Pagination* bar = navigator())
-        bar->updateCurrentPage(0);
+    fill(classColumns(), std::move(newRows), 1);
 }
 
 std::string RecruitingStatsContainer::cellText(int row, int column) const
@@ -150,8 +139,7 @@ std::string RecruitingStatsContainer::cellText(int row, int column) const
 
 bool RecruitingStatsContainer::highlighted(int row) const
 {
-    return gameManager && gameManager->gameInfo && !gameManager->gameInfo->teamID.empty() &&
-           rowID(row) == gameManager->gameInfo->teamID;
+    return rowIsUsersTeam(row);
 }
 
 } // namespace gd

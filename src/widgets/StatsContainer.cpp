@@ -189,16 +189,7 @@ bool addValues(std::vector<Stat>& row, const PlayerStat& stat, int category)
 } // namespace
 
 StatsContainer::StatsContainer()
-    : StatsTableOf<Stat>(TableTraits{.maxRows = MAX_ROWS,
-                                     .cellOffset = 1,
-                                     .initialSortBy = -1,
-                                     .themeColors = TableTraits::ThemeColors::EveryDraw,
-                                     .paint = TableTraits::Paint::Cells,
-                                     .setsWidth = true,
-                                     .initStatsDraws = true,
-                                     .usesShort = true,
-                                     .usesLong = true,
-                                     .usesMid = false})
+    : StatsTableOf<Stat>(TableTraits{.maxRows = MAX_ROWS})
 {
 }
 
@@ -325,11 +316,7 @@ void StatsContainer::showStats(int statCategory, int type)
         }
     }
     callFoundCallback(!newRows.empty());
-    const int pages = (static_cast<int>(newRows.size()) + MAX_ROWS - 1) / MAX_ROWS;
-    if (Pagination* bar = navigator())
-        bar->updateTotalPages(pages);
-    initStats(std::move(newColumns), std::move(newRows));
-    sort(sortBy, 2, false);
+    drawSorted(std::move(newColumns), std::move(newRows), sortBy);
 }
 
 bool StatsContainer::highlighted(int row) const

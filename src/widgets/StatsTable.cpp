@@ -3,6 +3,8 @@
 
 #include "widgets/StatsTable.h"
 
+#include "core/GameInfo.h"
+#include "core/GameManager.h"
 #include "core/Numbers.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
@@ -114,6 +116,18 @@ void StatsTable::loadThemeColors(bool highlight)
     if (highlight)
         if (const auto c = themes.color("RowHighlight"))
             highlightColor = *c;
+}
+
+bool StatsTable::rowIsUsersTeam(int row) const
+{
+    const GameInfo* info = gameManager ? gameManager->gameInfo : nullptr;
+    return info && !info->teamID.empty() && rowID(row) == info->teamID;
+}
+
+bool StatsTable::rowIsUsersCoach(int row) const
+{
+    const GameInfo* info = gameManager ? gameManager->gameInfo : nullptr;
+    return info && !info->coachID.empty() && rowID(row) == info->coachID;
 }
 
 std::string StatsTable::formatCell(const Stat& cell, int type)

@@ -42,6 +42,7 @@
 #include "platform/Color.h"
 #include "platform/NodeRef.h"
 #include "platform/TextCompare.h"
+#include "widgets/Pagination.h"
 
 #include <algorithm>
 #include <functional>
@@ -54,8 +55,6 @@ class Text;
 } // namespace pf
 
 namespace gd {
-
-class Pagination;
 
 // One column: what its header says and how its cells sort.
 struct StatDescription {
@@ -219,6 +218,10 @@ protected:
         return false;
     }
 
+    // True when row `row` is the user's team (GameInfo's), or the user's coach; never
+    // without one.
+    bool rowIsUsersTeam(int row) const;
+    bool rowIsUsersCoach(int row) const;
     // An integer in plain digits, a float with two decimals ("{0:0.00}"), a text as it is.
     static std::string formatCell(const Stat& cell, int type);
     // Reads "Row1", "Row2" and, with `highlight`, "RowHighlight" of the active theme into
@@ -267,6 +270,25 @@ public:
 
 protected:
     using StatsTable::StatsTable;
+
+    // Tells the page bar the page count of `newRows`, puts the columns and rows in and shows
+    // them sorted by `defaultColumn` in its natural order, on the current page.
+    void drawSorted(std::vector<StatDescription> newColumns, std::vector<Row> newRows, int defaultColumn)
+    {
+        const int pages = newRows.empty() ? 0 : (static_cast<int>(newRows.size()) + maxRows() - 1) / maxRows();
+        if (Pagination* bar = navigator())
+            bar->updateTotalPages(pages);
+        initStats(std::move(newColumns), std::move(newRows));
+        sort(defaultColumn, 2, false);
+    }
+    // A fill: page 1, drawSorted, then the page bar asked for page 1.
+    void fill(std::vector<StatDescription> newColumns, std::vector<Row> newRows, int defaultColumn)
+    {
+        currentPage = 0;
+        drawSorted(std::move(newColumns), std::move(newRows), defaultColumn);
+        if (Pagination* bar = navigator())
+            bar->updateCurrentPage(0);
+    }
 
     void clearRows() override { rows.clear(); }
     void reverseRows() override { std::reverse(rows.begin(), rows.end()); }

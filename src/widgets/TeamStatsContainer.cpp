@@ -1,10 +1,8 @@
 #include "widgets/TeamStatsContainer.h"
 
-#include "core/GameInfo.h"
 #include "core/GameManager.h"
 #include "core/Numbers.h"
 #include "league/Team.h"
-#include "widgets/Pagination.h"
 
 #include <cstdlib>
 
@@ -32,14 +30,9 @@ Stat perGameCell(int total, int games)
 
 TeamStatsContainer::TeamStatsContainer()
     : StatsTableOf<Stat>(TableTraits{.maxRows = MAX_ROWS,
-                                     .cellOffset = 1,
                                      .initialSortBy = 1,
                                      .themeColors = TableTraits::ThemeColors::AtSetUp,
-                                     .paint = TableTraits::Paint::Cells,
-                                     .setsWidth = true,
-                                     .initStatsDraws = true,
                                      .usesShort = false,
-                                     .usesLong = true,
                                      .usesMid = true})
 {
 }
@@ -92,18 +85,12 @@ std::string TeamStatsContainer::streakText(int streak)
 void TeamStatsContainer::updateTeams(const std::vector<Team*>& teams)
 {
     initiate();
-    currentPage = 0;
     std::vector<Row> newRows;
     newRows.reserve(teams.size());
     for (const Team* team : teams)
         if (team)
             newRows.push_back(teamRow(*team));
-    if (Pagination* bar = navigator())
-        bar->updateTotalPages((static_cast<int>(newRows.size()) + MAX_ROWS - 1) / MAX_ROWS);
-    initStats(teamColumns(), std::move(newRows));
-    sort(1, 2, false);
-    if (Pagination* bar = navigator())
-        bar->updateCurrentPage(0);
+    fill(teamColumns(), std::move(newRows), 1);
 }
 
 void TeamStatsContainer::updateUI()
@@ -120,8 +107,7 @@ std::string TeamStatsContainer::cellText(int row, int column) const
 
 bool TeamStatsContainer::highlighted(int row) const
 {
-    return gameManager && gameManager->gameInfo && !gameManager->gameInfo->teamID.empty() &&
-           rowID(row) == gameManager->gameInfo->teamID;
+    return rowIsUsersTeam(row);
 }
 
 } // namespace gd

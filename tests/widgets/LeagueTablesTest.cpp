@@ -239,6 +239,10 @@ TEST_F(SmallLeague, CoachesSortByPrestigeValueAndRecordsByWinsAndVacantPostsAreS
     const pf::Color highlight = *game.world.themes().color("RowHighlight");
     for (int r = 0; r < table->rowCount(); ++r)
         EXPECT_EQ(test::imageColor(*pageRows(*table).childAt(r)) == highlight, table->rowID(r) == low.uid) << r;
+    gm.gameInfo->coachID.clear();
+    table->pageChange(0);
+    for (int r = 0; r < table->rowCount(); ++r)
+        EXPECT_NE(test::imageColor(*pageRows(*table).childAt(r)), highlight) << "no user coach, no highlight";
 }
 
 // ---- The recruiting class table ---------------------------------------------------------

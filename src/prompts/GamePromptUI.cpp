@@ -145,10 +145,20 @@ void GamePromptUI::fillHeader(const Matchup& game, const Team* away, const Team*
 void GamePromptUI::fillPreview(const Matchup& game, const Team* away, const Team* home)
 {
     const bool played = game.awayScore > 0 || game.homeScore > 0;
-    if (pf::Node* lines = node().find("Content/Tabs/Preview/Away"); lines && away)
-        writeTeamStatLines(*lines, *away, played ? game.awayRank : away->nationalRank);
-    if (pf::Node* lines = node().find("Content/Tabs/Preview/Home"); lines && home)
-        writeTeamStatLines(*lines, *home, played ? game.homeRank : home->nationalRank);
+    const struct {
+        const char* path;
+        const Team* team;
+        int rankAtGame;
+    } sides[] = {{"Content/Tabs/Preview/Away", away, game.awayRank}, {"Content/Tabs/Preview/Home", home, game.homeRank}};
+    for (const auto& side : sides) {
+        pf::Node* lines = node().find(side.path);
+        if (!lines)
+            continue;
+        if (side.team)
+            writeTeamStatLines(*lines, *side.team, played ? side.rankAtGame : side.team->nationalRank);
+        else
+            clearTeamStatLines(*lines);
+    }
 }
 
 void GamePromptUI::fillStats(const Team* away, const Team* home)

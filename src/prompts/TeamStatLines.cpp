@@ -18,6 +18,9 @@ void writeLine(pf::Node& lines, std::string_view line, std::string text)
     setTextAt(lines, std::string(line) + "/Stat", std::move(text));
 }
 
+constexpr const char* lineNames[] = {"Rank",    "PF",     "PA",       "Streak",   "OffYrd",  "PassYrd",
+                                     "RushYrd", "DefYrd", "DPassYrd", "DRushYrd", "TurnDiff"};
+
 std::string withRank(std::string value, int rank)
 {
     return value + " (" + formatInt(rank) + ")";
@@ -46,6 +49,12 @@ void writeTeamStatLines(pf::Node& lines, const Team& team, int rank)
     writeLine(lines, "DPassYrd", perGameWithRank(s.defPassYrd, g, s.defPassYrdRank));
     writeLine(lines, "DRushYrd", perGameWithRank(s.defRushYrd, g, s.defRushYrdRank));
     writeLine(lines, "TurnDiff", withRank(formatInt(s.turnDiff), s.turnDiffRank));
+}
+
+void clearTeamStatLines(pf::Node& lines)
+{
+    for (const char* line : lineNames)
+        writeLine(lines, line, "");
 }
 
 } // namespace gd

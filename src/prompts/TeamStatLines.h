@@ -22,5 +22,7 @@ class Team;
 
 // Writes the lines under `lines`; a line missing from the layout is skipped.
 void writeTeamStatLines(pf::Node& lines, const Team& team, int rank);
+// Empties every line under `lines` (a side whose team is gone).
+void clearTeamStatLines(pf::Node& lines);
 
 } // namespace gd

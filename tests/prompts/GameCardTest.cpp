@@ -153,6 +153,26 @@ TEST_F(GameCardOnDynasty, TheHeaderLinksOpenTheTeamAndCoachCardsInItsPlace)
     EXPECT_EQ(showcase->currentPrompt, "GameInfo");
 }
 
+TEST_F(GameCardOnDynasty, ASideWhoseTeamIsGoneIsLeftEmpty)
+{
+    Matchup* title = find(Matchup::MatchupType::ConferenceChampionship, 14);
+    ASSERT_NE(title, nullptr);
+    cards().viewGameInfo(title->uid);
+    test::Restore<std::string> away(title->awayTeam);
+    title->awayTeam = "NoTeam";
+    cards().viewGameInfo(title->uid);
+    EXPECT_EQ(showcase->currentPrompt, "GameInfo");
+    EXPECT_EQ(text("GameInfo", "Header/AwayRecord"), "");
+    EXPECT_FALSE(at("GameInfo", "Header/Away/Thumbnail")->activeSelf());
+    EXPECT_FALSE(at("GameInfo", "Header/AwayCoach/Character")->activeSelf());
+    EXPECT_EQ(text("GameInfo", "Content/Tabs/Preview/Away/PF/Stat"), "");
+    EXPECT_NE(text("GameInfo", "Content/Tabs/Preview/Home/PF/Stat"), "");
+    EXPECT_EQ(text("GameInfo", "Content/Tabs/Boxscore/ScoreRow/AwayTeam"), "");
+    EXPECT_FALSE(at("GameInfo", "Header/BowlGame")->activeSelf()) << "no conference to name the title after";
+    ASSERT_TRUE(click("GameInfo", "Header/AwayCoachButton"));
+    EXPECT_EQ(showcase->currentPrompt, "GameInfo");
+}
+
 TEST_F(GameCardOnDynasty, AnUnknownGameClosesEveryPrompt)
 {
     const Matchup* shown = find(Matchup::MatchupType::NationalChampionship, 16);

@@ -5,7 +5,6 @@
 #include "core/Numbers.h"
 #include "league/Coach.h"
 #include "league/Team.h"
-#include "platform/Button.h"
 #include "platform/Node.h"
 #include "widgets/DisplayTexts.h"
 #include "widgets/NodeTexts.h"
@@ -13,21 +12,10 @@
 
 namespace gd {
 
-void CoachPromptUI::start()
+void CoachPromptUI::setUpCard()
 {
-    Helper::start();
-    setUp();
-}
-
-void CoachPromptUI::setUp()
-{
-    if (initiated)
-        return;
-    initiated = true;
-    init();
     coachID.clear();
-    if (auto* button = node().findComponent<pf::Button>("Header/TeamInfoButton"))
-        button->addListener([this] { teamClick(); });
+    onClick("Header/TeamInfoButton", [this] { teamClick(); });
 }
 
 Coach* CoachPromptUI::coach() const

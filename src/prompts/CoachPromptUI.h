@@ -16,8 +16,8 @@
 //     "PlayoffAppearances", "Champs"
 // Main thread.
 
-#include "core/Helper.h"
 #include "prompts/CoachPortrait.h"
+#include "prompts/InfoCard.h"
 
 #include <functional>
 #include <string>
@@ -26,10 +26,8 @@ namespace gd {
 
 class Coach;
 
-class CoachPromptUI : public Helper {
+class CoachPromptUI : public InfoCard {
 public:
-    // Set-up done.
-    bool initiated = false;
     // The coach shown, kept by uid; "" before the first load.
     std::string coachID;
     // Called with the coach's team uid by the team button.
@@ -45,11 +43,9 @@ public:
     void teamClick();
     // The coach shown, or nullptr.
     Coach* coach() const;
-    // The set-up (once): Helper::init and the team button.
-    void setUp();
-
 protected:
-    void start() override;
+    // The team button.
+    void setUpCard() override;
 
 private:
     CoachPortrait portrait_;

@@ -6,7 +6,6 @@
 #include "league/Matchup.h"
 #include "league/Rivalry.h"
 #include "league/Team.h"
-#include "platform/Button.h"
 #include "platform/Dropdown.h"
 #include "platform/Node.h"
 #include "prompts/Boxscore.h"
@@ -22,18 +21,8 @@
 
 namespace gd {
 
-void GamePromptUI::start()
+void GamePromptUI::setUpCard()
 {
-    Helper::start();
-    setUp();
-}
-
-void GamePromptUI::setUp()
-{
-    if (initiated)
-        return;
-    initiated = true;
-    init();
     matchupID.clear();
     awayTeamID.clear();
     homeTeamID.clear();
@@ -45,17 +34,10 @@ void GamePromptUI::setUp()
     }
     if (auto* dropdown = node().findComponent<pf::Dropdown>("Content/Tabs/Stats/TeamDropdown"))
         dropdown->onValueChanged().add([this](int index) { teamChanged(index); });
-    const struct {
-        const char* path;
-        void (GamePromptUI::*click)(int);
-        int side;
-    } links[] = {{"Header/AwayCoachButton", &GamePromptUI::coachClick, 0},
-                 {"Header/HomeCoachButton", &GamePromptUI::coachClick, 1},
-                 {"Header/AwayTeamButton", &GamePromptUI::teamClick, 0},
-                 {"Header/HomeTeamButton", &GamePromptUI::teamClick, 1}};
-    for (const auto& link : links)
-        if (auto* button = node().findComponent<pf::Button>(link.path))
-            button->addListener([this, click = link.click, side = link.side] { (this->*click)(side); });
+    onClick("Header/AwayCoachButton", [this] { coachClick(0); });
+    onClick("Header/HomeCoachButton", [this] { coachClick(1); });
+    onClick("Header/AwayTeamButton", [this] { teamClick(0); });
+    onClick("Header/HomeTeamButton", [this] { teamClick(1); });
 }
 
 Matchup* GamePromptUI::matchup() const

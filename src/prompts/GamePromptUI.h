@@ -20,8 +20,8 @@
 //   "Content" > "Tabs" > "Stats" > "StatsContainer", "TeamDropdown", "NotFound"
 // Main thread.
 
-#include "core/Helper.h"
 #include "prompts/CoachPortrait.h"
+#include "prompts/InfoCard.h"
 #include "widgets/TabBar.h"
 
 #include <functional>
@@ -32,13 +32,11 @@ namespace gd {
 class Matchup;
 class Team;
 
-class GamePromptUI : public Helper {
+class GamePromptUI : public InfoCard {
 public:
     // The tabs in bar order.
     static constexpr const char* tabNames[] = {"Preview", "Boxscore", "Stats"};
 
-    // Set-up done.
-    bool initiated = false;
     // The game shown and its teams, kept by uid and looked up when read; "" before the
     // first load.
     std::string matchupID;
@@ -74,12 +72,9 @@ public:
     Matchup* matchup() const;
     // The tab bar.
     TabBar& tabs() { return tabs_; }
-    // The set-up (once): Helper::init, the tabs on "Preview", the dropdown's and the
-    // header buttons' listeners. Runs when the card starts or at its first load.
-    void setUp();
-
 protected:
-    void start() override;
+    // The tabs on "Preview", the dropdown's and the header buttons' listeners.
+    void setUpCard() override;
     void update() override { tabs_.update(); }
 
 private:

@@ -8,7 +8,6 @@
 #include "league/Player.h"
 #include "league/State.h"
 #include "league/Team.h"
-#include "platform/Button.h"
 #include "platform/Dropdown.h"
 #include "platform/Image.h"
 #include "platform/Node.h"
@@ -36,18 +35,8 @@ constexpr const char* awardsPath = "Content/Tabs/Awards/AwardsContainer";
 
 } // namespace
 
-void PlayerPromptUI::start()
+void PlayerPromptUI::setUpCard()
 {
-    Helper::start();
-    setUp();
-}
-
-void PlayerPromptUI::setUp()
-{
-    if (initiated)
-        return;
-    initiated = true;
-    init();
     playerID.clear();
     playerAwards.clear();
     years.clear();
@@ -76,8 +65,7 @@ void PlayerPromptUI::setUp()
         if (auto* year = awards->findComponent<pf::Dropdown>("Filter/YearDropdown"))
             year->onValueChanged().add([this](int index) { seasonUpdated(index); });
     }
-    if (auto* button = node().findComponent<pf::Button>("Header/TeamInfoButton"))
-        button->addListener([this] { teamClick(); });
+    onClick("Header/TeamInfoButton", [this] { teamClick(); });
 }
 
 Player* PlayerPromptUI::player() const

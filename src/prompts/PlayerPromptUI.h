@@ -23,7 +23,7 @@
 // The award row template (`awardRow`) has "Name" (text) and "Background" (image).
 // Main thread.
 
-#include "core/Helper.h"
+#include "prompts/InfoCard.h"
 #include "platform/Color.h"
 #include "platform/NodeRef.h"
 #include "widgets/StateBadge.h"
@@ -40,7 +40,7 @@ class Award;
 class Player;
 class Team;
 
-class PlayerPromptUI : public Helper {
+class PlayerPromptUI : public InfoCard {
 public:
     // The tabs in bar order.
     static constexpr const char* tabNames[] = {"Skills", "Stats", "Awards"};
@@ -52,8 +52,6 @@ public:
     pf::Color rowColor1{255, 255, 255, 255};
     pf::Color rowColor2{229, 231, 235, 255};
 
-    // Set-up done.
-    bool initiated = false;
     // The player shown, kept by uid; "" before the first load.
     std::string playerID;
     // Called with the player's team uid by the team badge's button ("" for a prospect:
@@ -98,12 +96,10 @@ public:
     static int statCategory(int position);
     // Whether an award of kind `type` passes the kind filters.
     static bool passesFilters(int type, int awardType, int awardType2);
-    // The set-up (once): Helper::init, the tabs on "Skills", the statistics table in its
-    // one-player mode, the filter entries and listeners, the team button.
-    void setUp();
-
 protected:
-    void start() override;
+    // The tabs on "Skills", the statistics table in its one-player mode, the filter
+    // entries and listeners, the team button.
+    void setUpCard() override;
     void update() override { tabs_.update(); }
     void declareFields(pf::FieldList& fields) override
     {

@@ -5,7 +5,6 @@
 #include "league/Playbook.h"
 #include "league/State.h"
 #include "league/Team.h"
-#include "platform/Button.h"
 #include "platform/Node.h"
 #include "prompts/TeamStatLines.h"
 #include "widgets/DisplayTexts.h"
@@ -14,21 +13,10 @@
 
 namespace gd {
 
-void TeamPromptUI::start()
+void TeamPromptUI::setUpCard()
 {
-    Helper::start();
-    setUp();
-}
-
-void TeamPromptUI::setUp()
-{
-    if (initiated)
-        return;
-    initiated = true;
-    init();
     teamID.clear();
-    if (auto* button = node().findComponent<pf::Button>("Header/CoachButton"))
-        button->addListener([this] { coachClick(); });
+    onClick("Header/CoachButton", [this] { coachClick(); });
 }
 
 Team* TeamPromptUI::team() const

@@ -16,8 +16,8 @@
 //     "Rank" ... "TurnDiff", "OffensiveScheme", "DefensiveScheme"
 // Main thread.
 
-#include "core/Helper.h"
 #include "prompts/CoachPortrait.h"
+#include "prompts/InfoCard.h"
 #include "widgets/StateBadge.h"
 
 #include <functional>
@@ -27,10 +27,8 @@ namespace gd {
 
 class Team;
 
-class TeamPromptUI : public Helper {
+class TeamPromptUI : public InfoCard {
 public:
-    // Set-up done.
-    bool initiated = false;
     // The team shown, kept by uid; "" before the first load.
     std::string teamID;
     // Called with the team's coach uid by the coach button.
@@ -45,11 +43,9 @@ public:
     void coachClick();
     // The team shown, or nullptr.
     Team* team() const;
-    // The set-up (once): Helper::init and the coach button.
-    void setUp();
-
 protected:
-    void start() override;
+    // The coach button.
+    void setUpCard() override;
 
 private:
     CoachPortrait portrait_;

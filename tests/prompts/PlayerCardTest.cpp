@@ -201,7 +201,24 @@ TEST_F(PlayerCardOnDynasty, AwardFiltersAndWhatCarriesOverToTheNextPlayer)
     EXPECT_EQ(awardNames(), (std::vector<std::string>{names.getAwardName(*next.awards[0])}));
     EXPECT_EQ(card().tabs().current(), "Awards") << "a load keeps the open tab";
 
+    // A season chosen, then a player without awards (the year list shrinks to "All" without
+    // a change event), then one with awards: every season is listed again.
+    Player& third = starter("TE");
+    test::Restore<std::vector<std::shared_ptr<Award>>> thirdAwards(third.awards);
+    third.awards.clear();
+    ASSERT_TRUE(game().driver.choose(filters + "Type2Dropdown", 0));
+    cards().viewPlayerInfo(p.uid);
+    ASSERT_TRUE(game().driver.choose(filters + "YearDropdown", 2)); // 2019
+    ASSERT_EQ(card().awardSeason, 2019);
+    cards().viewPlayerInfo(third.uid);
+    EXPECT_EQ(filter("YearDropdown").options(), (std::vector<std::string>{"All"}));
+    EXPECT_TRUE(at("Info", "Content/Tabs/Awards/NotFound")->activeSelf());
+    cards().viewPlayerInfo(p.uid);
+    EXPECT_EQ(card().awardSeason, 0);
+    EXPECT_EQ(awardRows().childCount(), 5) << "\"All\" shows every season";
+
     // The rows alternate the theme's two row colours.
+    cards().viewPlayerInfo(next.uid);
     ASSERT_TRUE(game().driver.choose(filters + "Type2Dropdown", 0));
     ASSERT_EQ(awardRows().childCount(), 2);
     const auto rowColor = [this](int i) {

@@ -80,22 +80,22 @@ bool World::build(const Layout& layout, Built& out, std::vector<std::string>& ch
             node->components_.push_back(std::move(c));
         }
 
-        if (!entry.include.empty()) {
-            if (std::find(chain.begin(), chain.end(), entry.include) != chain.end()) {
+        for (const std::string& include : entry.include) {
+            if (std::find(chain.begin(), chain.end(), include) != chain.end()) {
                 std::string path;
                 for (const std::string& name : chain)
                     path += name + " > ";
-                return fail(layout, entry.line, "include cycle: " + path + entry.include);
+                return fail(layout, entry.line, "include cycle: " + path + include);
             }
             Layout part;
-            if (!readLayoutAsset(entry.include, part))
-                return fail(layout, entry.line, "cannot include the layout '" + entry.include + "'");
+            if (!readLayoutAsset(include, part))
+                return fail(layout, entry.line, "cannot include the layout '" + include + "'");
             Built inner;
-            chain.push_back(entry.include);
+            chain.push_back(include);
             const bool ok = build(part, inner, chain);
             chain.pop_back();
             if (!ok)
-                return fail(layout, entry.line, "in the layout '" + entry.include + "' included here");
+                return fail(layout, entry.line, "in the layout '" + include + "' included here");
             for (auto& root : inner.roots)
                 node->adopt(std::move(root));
             built.components.insert(built.components.end(), inner.components.begin(), inner.components.end());

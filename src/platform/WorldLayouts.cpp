@@ -100,7 +100,7 @@ bool World::build(const Layout& layout, Built& out, std::vector<std::string>& ch
                 node->adopt(std::move(root));
             built.components.insert(built.components.end(), inner.components.begin(), inner.components.end());
             const std::string site =
-                layout.file + ":" + formatInt(entry.line) + ": in the layout '" + entry.include + "' included here";
+                layout.file + ":" + formatInt(entry.line) + ": in the layout '" + include + "' included here";
             for (Origin& origin : inner.origins) {
                 origin.includedAt.push_back(site);
                 built.origins.push_back(std::move(origin));

@@ -24,8 +24,8 @@ TEST_F(SeasonScreensBack, TheBackButtonReturnsToTheScreenBefore)
         ASSERT_TRUE(test::openScreen(game, before));
         ASSERT_TRUE(game.visit(scene));
         // A first visit may open the screen's help; it holds the input until closed.
-        if (game.world.find("Overlay/Prompts/Prompts/HelpPrompt")) {
-            ASSERT_TRUE(game.driver.click("Overlay/Prompts/Prompts/HelpPrompt/Footer/AcceptButton"));
+        if (game.world.find(test::promptsPath + "HelpPrompt")) {
+            ASSERT_TRUE(game.driver.click(test::promptsPath + "HelpPrompt/Footer/AcceptButton"));
         }
         ASSERT_TRUE(game.driver.click("Canvas/" + std::string(scene) + "/Header/BackButton"));
         game.driver.runFrames(2);

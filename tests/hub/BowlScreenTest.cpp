@@ -23,28 +23,15 @@ namespace {
 constexpr const char* scene = "BowlScreen";
 constexpr const char* content = "Bowls/Scroll View/Viewport/Content";
 
-class Bowls : public testing::Test {
+class Bowls : public test::ScreenTest<BowlScreen> {
 protected:
-    test::TestGame game;
-    pf::Node* screen = nullptr;
-
-    void open(int seasonWeek)
-    {
-        ASSERT_TRUE(test::loadSeededDynasty(game, SeededDynasty::at(1, seasonWeek)));
-        reopen();
-    }
-    void reopen()
-    {
-        ASSERT_TRUE(test::openScreen(game, scene));
-        screen = test::screenNode(game, scene);
-        ASSERT_NE(screen, nullptr);
-    }
+    Bowls() : ScreenTest(scene) {}
     pf::Node& list() { return *screen->find(content); }
     // The bowls holding a game, by rank.
     std::vector<const Bowl*> paired()
     {
         std::vector<const Bowl*> bowls;
-        for (const auto& [uid, bowl] : game.gm().bowlManager->bowls)
+        for (const auto& [uid, bowl] : gm().bowlManager->bowls)
             if (!bowl->matchupID.empty())
                 bowls.push_back(bowl.get());
         std::sort(bowls.begin(), bowls.end(), [](const Bowl* a, const Bowl* b) { return a->rank < b->rank; });
@@ -65,9 +52,9 @@ protected:
             const auto* prestige = row.findComponent<pf::Text>("Prestige");
             EXPECT_EQ(prestige->text(), Grade::getLetterGrade(bowl.prestige));
             EXPECT_EQ(prestige->ownColor(), ColorManager::getGradeColor(bowl.prestige));
-            const Matchup& game = *this->game.gm().matchupManager->getMatchup(bowl.matchupID);
+            const Matchup& game = *gm().matchupManager->getMatchup(bowl.matchupID);
             for (const auto& [side, uid] : {std::pair{"AwayTeam", game.awayTeam}, std::pair{"HomeTeam", game.homeTeam}}) {
-                const Team& team = *this->game.gm().teamManager->getTeamByID(uid);
+                const Team& team = *gm().teamManager->getTeamByID(uid);
                 const std::string at = std::string(side) + "/";
                 EXPECT_EQ(test::textAt(row, at + "Record"), recordText(team.seasonRecord, team.conferenceRecord));
                 EXPECT_EQ(test::textAt(row, at + "Conference"), team.conference);
@@ -101,9 +88,9 @@ TEST_F(Bowls, InWeekTenTheProjectedPairingsShowWithRanksOnlyInTheTop25)
     const std::vector<const Bowl*> bowls = paired();
     for (int i = 0; i < list().childCount(); ++i) {
         const Bowl& bowl = *bowls[static_cast<std::size_t>(i)];
-        const Matchup& game = *this->game.gm().matchupManager->getMatchup(bowl.matchupID);
+        const Matchup& game = *gm().matchupManager->getMatchup(bowl.matchupID);
         for (const auto& [side, uid] : {std::pair{"AwayTeam", game.awayTeam}, std::pair{"HomeTeam", game.homeTeam}}) {
-            const Team& team = *this->game.gm().teamManager->getTeamByID(uid);
+            const Team& team = *gm().teamManager->getTeamByID(uid);
             const std::string name = test::textAt(*list().childAt(i), std::string(side) + "/Name");
             if (team.nationalRank >= 1 && team.nationalRank <= 25) {
                 ranked = true;
@@ -140,8 +127,8 @@ TEST_F(Bowls, ABowlWhoseGameOrTeamIsGoneMakesNoRow)
     const int all = list().childCount();
     std::vector<const Bowl*> bowls = paired();
     ASSERT_GE(bowls.size(), 3u);
-    game.gm().bowlManager->getBowl(bowls[0]->uid)->setMatchupID("nosuch");
-    game.gm().matchupManager->getMatchup(bowls[1]->matchupID)->homeTeam = "gone00";
+    gm().bowlManager->getBowl(bowls[0]->uid)->setMatchupID("nosuch");
+    gm().matchupManager->getMatchup(bowls[1]->matchupID)->homeTeam = "gone00";
     reopen();
     EXPECT_EQ(list().childCount(), all - 2);
     EXPECT_EQ(test::textAt(*list().childAt(0), "Name"), bowls[2]->name);

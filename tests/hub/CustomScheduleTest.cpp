@@ -19,29 +19,17 @@ namespace {
 constexpr const char* scene = "CustomSchedule";
 constexpr const char* rowsPath = "Schedule/Viewport/Content";
 
-class CustomScheduleTest : public testing::Test {
+class CustomScheduleTest : public test::ScreenTest<CustomSchedule> {
 protected:
-    test::TestGame game;
-    pf::Node* screen = nullptr;
-    CustomSchedule* editor = nullptr;
+    CustomScheduleTest() : ScreenTest(scene) {}
 
     void SetUp() override
     {
-        ASSERT_TRUE(test::loadSeededDynasty(game, SeededDynasty::at(1, 0)));
-        reopen();
+        open(0);
         // The first visit opens the help; the editor is used with it closed.
-        ASSERT_TRUE(game.driver.click("Overlay/Prompts/Prompts/HelpPrompt/Footer/AcceptButton"));
-    }
-    void reopen()
-    {
-        ASSERT_TRUE(test::openScreen(game, scene));
-        screen = test::screenNode(game, scene);
-        ASSERT_NE(screen, nullptr);
-        editor = screen->getComponent<CustomSchedule>();
-        ASSERT_NE(editor, nullptr);
+        ASSERT_TRUE(game.driver.click(test::promptsPath + "HelpPrompt/Footer/AcceptButton"));
     }
 
-    GameManager& gm() { return game.gm(); }
     Team& user() { return *gm().gameInfo->team(); }
     pf::Node& row(int week) { return *screen->find(rowsPath)->childAt(week - 1); }
     // The user's game of that week, or nullptr for an open date.
@@ -73,16 +61,16 @@ protected:
         return firstWeek([this](int w) { return gameOf(w) && !conferenceGame(w); });
     }
     // The change prompt's rows.
-    pf::Node& choices() { return *game.world.find("Overlay/Prompts/Prompts/ChangeMatchupPrompt/Content/Teams/Viewport/Content"); }
+    pf::Node& choices() { return *game.world.find(test::promptsPath + "ChangeMatchupPrompt/Content/Teams/Viewport/Content"); }
     // Overwrites the grade, so that a redraw shows.
     void scribbleSOS() { screen->findComponent<pf::Text>("StrengthOfSchedule/Value")->setText("?"); }
     std::string sosText() { return test::textAt(*screen, "StrengthOfSchedule/Value"); }
-    std::string expectedSOS() { return Grade::getLetterGrade(editor->getStrengthOfSchedule(user())); }
+    std::string expectedSOS() { return Grade::getLetterGrade(component->getStrengthOfSchedule(user())); }
     std::string message(const char* prompt)
     {
-        return test::textAt(*game.world.find("Overlay/Prompts/Prompts"), std::string(prompt) + "Prompt/Content/Message");
+        return test::textAt(*game.world.find(test::promptsPath.substr(0, test::promptsPath.size() - 1)), std::string(prompt) + "Prompt/Content/Message");
     }
-    bool promptOpen(const char* prompt) { return game.world.find(std::string("Overlay/Prompts/Prompts/") + prompt + "Prompt") != nullptr; }
+    bool promptOpen(const char* prompt) { return game.world.find(test::promptsPath + prompt + "Prompt") != nullptr; }
 };
 
 TEST_F(CustomScheduleTest, ThirteenRowsLockTheConferenceGamesAndOpenTheOpenWeek)
@@ -166,7 +154,7 @@ TEST_F(CustomScheduleTest, ChangingAWeekListsAnOpenDateThenTheOpponents)
         EXPECT_EQ(test::listenersAt(choice, "ChooseTeamButton"), 1);
     }
     // "Close" closes it.
-    ASSERT_TRUE(game.driver.click("Overlay/Prompts/Prompts/ChangeMatchupPrompt/Footer/AcceptButton"));
+    ASSERT_TRUE(game.driver.click(test::promptsPath + "ChangeMatchupPrompt/Footer/AcceptButton"));
     EXPECT_FALSE(promptOpen("ChangeMatchup"));
 }
 
@@ -187,7 +175,7 @@ TEST_F(CustomScheduleTest, AnOpenDateANewGameAndASwapEachRedrawRegradeAndMarkThe
     EXPECT_EQ(test::textAt(row(week), "Team"), "Open");
     EXPECT_EQ(sosText(), expectedSOS());
     EXPECT_TRUE(gm().gameInfo->touched);
-    ASSERT_TRUE(game.driver.click("Overlay/Prompts/Prompts/SuccessPrompt/Footer/AcceptButton"));
+    ASSERT_TRUE(game.driver.click(test::promptsPath + "SuccessPrompt/Footer/AcceptButton"));
 
     // A new game that week: the user plays at the opponent.
     gm().gameInfo->touched = false;
@@ -202,7 +190,7 @@ TEST_F(CustomScheduleTest, AnOpenDateANewGameAndASwapEachRedrawRegradeAndMarkThe
     EXPECT_EQ(test::textAt(row(week), "Team").substr(0, 1), "@");
     EXPECT_EQ(sosText(), expectedSOS());
     EXPECT_TRUE(gm().gameInfo->touched);
-    ASSERT_TRUE(game.driver.click("Overlay/Prompts/Prompts/SuccessPrompt/Footer/AcceptButton"));
+    ASSERT_TRUE(game.driver.click(test::promptsPath + "SuccessPrompt/Footer/AcceptButton"));
 
     // Home and away swapped, with no prompt.
     gm().gameInfo->touched = false;
@@ -212,10 +200,10 @@ TEST_F(CustomScheduleTest, AnOpenDateANewGameAndASwapEachRedrawRegradeAndMarkThe
     EXPECT_NE(test::textAt(row(week), "Team").substr(0, 1), "@");
     EXPECT_EQ(sosText(), expectedSOS());
     EXPECT_EQ(screen->findComponent<pf::Text>("StrengthOfSchedule/Value")->ownColor(),
-              ColorManager::getGradeColor(editor->getStrengthOfSchedule(user())));
+              ColorManager::getGradeColor(component->getStrengthOfSchedule(user())));
     EXPECT_TRUE(gm().gameInfo->touched);
-    EXPECT_EQ(game.world.find("Overlay/Prompts/Prompts/ErrorPrompt"), nullptr);
-    EXPECT_EQ(game.world.find("Overlay/Prompts/Prompts/SuccessPrompt"), nullptr);
+    EXPECT_EQ(game.world.find(test::promptsPath + "ErrorPrompt"), nullptr);
+    EXPECT_EQ(game.world.find(test::promptsPath + "SuccessPrompt"), nullptr);
 }
 
 TEST_F(CustomScheduleTest, AThirteenthGameAndOpeningAnOpenWeekFailWithTheirTexts)
@@ -233,7 +221,7 @@ TEST_F(CustomScheduleTest, AThirteenthGameAndOpeningAnOpenWeekFailWithTheirTexts
               "There was an error adding this matchup. Make sure you aren't trying to schedule more than 12 games");
     EXPECT_EQ(gameOf(week), nullptr);
     EXPECT_EQ(test::textAt(row(week), "Team"), "Open");
-    ASSERT_TRUE(game.driver.click("Overlay/Prompts/Prompts/ErrorPrompt/Footer/AcceptButton"));
+    ASSERT_TRUE(game.driver.click(test::promptsPath + "ErrorPrompt/Footer/AcceptButton"));
 
     ASSERT_TRUE(test::clickAt(row(week), "UpdateButton"));
     ASSERT_TRUE(test::clickAt(*choices().childAt(0), "ChooseTeamButton"));
@@ -242,7 +230,7 @@ TEST_F(CustomScheduleTest, AThirteenthGameAndOpeningAnOpenWeekFailWithTheirTexts
     EXPECT_EQ(user().getMatchups(gm()).size(), 12u);
 
     // A swap of a week without an out-of-conference game.
-    editor->swapHomeAway(week);
+    component->swapHomeAway(week);
     EXPECT_EQ(message("Error"), "There was an error swapping home/away for this game");
 }
 
@@ -270,7 +258,7 @@ TEST_F(CustomScheduleTest, AllHomeGamesAgainstTheLastBandGradeF)
     const int leagueSize = static_cast<int>(gm().teamManager->allTeams.size());
     ASSERT_EQ(leagueSize, 146);
     const Matchup* any = user().getMatchups(gm()).front();
-    EXPECT_EQ(editor->getStrength(opponent(*any), true) - editor->getStrength(opponent(*any), false), 5);
+    EXPECT_EQ(component->getStrength(opponent(*any), true) - component->getStrength(opponent(*any), false), 5);
 
     const int last = CustomSchedule::bandStarts(leagueSize)[4];
     for (Matchup* m : user().getMatchups(gm())) {
@@ -279,7 +267,7 @@ TEST_F(CustomScheduleTest, AllHomeGamesAgainstTheLastBandGradeF)
         opponent(*m).nationalRank = last;
     }
     reopen();
-    EXPECT_EQ(editor->getStrengthOfSchedule(user()), 55);
+    EXPECT_EQ(component->getStrengthOfSchedule(user()), 55);
     EXPECT_EQ(sosText(), "F");
 }
 

@@ -58,4 +58,46 @@ inline int listenersAt(const pf::Node& from, const std::string& path)
     return button ? button->listenerCount() : -1;
 }
 
+// A fixture for one screen on its own seeded dynasty (seed 1, the first league team):
+//
+//   class Bowls : public test::ScreenTest<BowlScreen> {
+//   protected:
+//       Bowls() : ScreenTest("BowlScreen") {}
+//   };
+//   TEST_F(Bowls, ...) { open(10); ... screen->find(...) ... }
+//
+// Each test loads its own copy, so a test may change the league and reopen the screen.
+template <class Component>
+class ScreenTest : public testing::Test {
+protected:
+    explicit ScreenTest(std::string scene) : sceneName(std::move(scene)) {}
+
+    // Loads the dynasty at the calendar week `week`, then opens the screen.
+    void open(int week)
+    {
+        ASSERT_TRUE(loadSeededDynasty(game, SeededDynasty::at(1, week)));
+        reopen();
+    }
+    // Opens the screen afresh on the league as it is now.
+    void reopen()
+    {
+        ASSERT_TRUE(openScreen(game, sceneName));
+        screen = screenNode(game, sceneName);
+        ASSERT_NE(screen, nullptr);
+        component = screen->getComponent<Component>();
+        ASSERT_NE(component, nullptr);
+    }
+    // The driver's path of a control below the screen ("Filter/WeekDropdown").
+    std::string pathOf(const std::string& below) const { return "Canvas/" + sceneName + "/" + below; }
+    GameManager& gm() { return game.gm(); }
+
+    const std::string sceneName;
+    TestGame game;
+    pf::Node* screen = nullptr;
+    Component* component = nullptr;
+};
+
+// The prompt panels of the current screen, moved under the overlay.
+inline const std::string promptsPath = "Overlay/Prompts/Prompts/";
+
 } // namespace gd::test

@@ -16,32 +16,27 @@ namespace {
 constexpr const char* scene = "MVPWatchScreen";
 constexpr const char* cards = "Winners/Scroll View/Viewport/Content";
 
-class MVPRace : public testing::Test {
+class MVPRace : public test::ScreenTest<MVPWatchScreen> {
 protected:
-    test::TestGame game;
+    MVPRace() : ScreenTest(scene) {}
 
-    pf::Node* open()
-    {
-        EXPECT_TRUE(test::openScreen(game, scene));
-        return test::screenNode(game, scene);
-    }
-    static int cardsShown(const pf::Node& screen)
+    int cardsShown()
     {
         int count = 0;
         for (int i = 1; i <= MVPWatchScreen::cardCount; ++i)
-            count += test::shown(screen, std::string(cards) + "/Card" + formatInt(i));
+            count += test::shown(*screen, card(i));
         return count;
     }
+    static std::string card(int i) { return std::string(cards) + "/Card" + formatInt(i); }
 };
 
 TEST_F(MVPRace, BeforeWeekFiveAndInTheLaterOffseasonStepsOnlyNotFoundShows)
 {
-    ASSERT_TRUE(test::loadSeededDynasty(game, SeededDynasty::at(1, 3)));
+    open(3);
     // Week 3 as played, then the other weeks without a race on the same league.
     for (int week : {3, 4, -4, -3, -2, -1}) {
-        game.gm().gameInfo->week = week;
-        pf::Node* screen = open();
-        ASSERT_NE(screen, nullptr);
+        gm().gameInfo->week = week;
+        reopen();
         EXPECT_TRUE(test::shown(*screen, "NotFound")) << "week " << week;
         EXPECT_FALSE(test::shown(*screen, "Winners")) << "week " << week;
         EXPECT_FALSE(test::shown(*screen, "Projected")) << "week " << week;
@@ -51,20 +46,18 @@ TEST_F(MVPRace, BeforeWeekFiveAndInTheLaterOffseasonStepsOnlyNotFoundShows)
 
 TEST_F(MVPRace, InWeekFiveTheLeadersAreProjectedCandidatesBestFirst)
 {
-    ASSERT_TRUE(test::loadSeededDynasty(game, SeededDynasty::at(1, 5)));
-    const std::vector<Player*> candidates = game.gm().awardManager->getMVPCandidates();
+    open(5);
+    const std::vector<Player*> candidates = gm().awardManager->getMVPCandidates();
     ASSERT_GT(candidates.size(), 1u);
     ASSERT_LE(candidates.size(), 5u);
-    pf::Node* screen = open();
-    ASSERT_NE(screen, nullptr);
     EXPECT_FALSE(test::shown(*screen, "NotFound"));
     EXPECT_TRUE(test::shown(*screen, "Projected"));
     EXPECT_FALSE(test::shown(*screen, "Winner"));
-    EXPECT_EQ(cardsShown(*screen), static_cast<int>(candidates.size()));
+    EXPECT_EQ(cardsShown(), static_cast<int>(candidates.size()));
     for (std::size_t i = 0; i < candidates.size(); ++i) {
-        const std::string card = std::string(cards) + "/Card" + formatInt(static_cast<int>(i) + 1);
+        const std::string card = MVPRace::card(static_cast<int>(i) + 1);
         const Player& player = *candidates[i];
-        const Team& team = *game.gm().teamManager->getTeamByID(player.teamID);
+        const Team& team = *gm().teamManager->getTeamByID(player.teamID);
         EXPECT_EQ(test::textAt(*screen, card + "/Name"), player.getName());
         EXPECT_EQ(test::textAt(*screen, card + "/Type"), "Top 5 MVP Candidate");
         EXPECT_EQ(test::textAt(*screen, card + "/Team"), team.getFullName());
@@ -74,31 +67,30 @@ TEST_F(MVPRace, InWeekFiveTheLeadersAreProjectedCandidatesBestFirst)
     }
 
     // With one candidate left the card carries the winner's text, still projected.
-    game.gm().awardManager->mvpCandidates.resize(1);
-    screen = open();
-    EXPECT_EQ(cardsShown(*screen), 1);
-    EXPECT_EQ(test::textAt(*screen, std::string(cards) + "/Card1/Type"), "2019 MVP Winner");
+    gm().awardManager->mvpCandidates.resize(1);
+    reopen();
+    EXPECT_EQ(cardsShown(), 1);
+    EXPECT_EQ(test::textAt(*screen, card(1) + "/Type"), "2019 MVP Winner");
     EXPECT_TRUE(test::shown(*screen, "Projected"));
 
     // No candidate at all: no card, and no "NotFound" either.
-    game.gm().awardManager->mvpCandidates.clear();
-    screen = open();
-    EXPECT_EQ(cardsShown(*screen), 0);
+    gm().awardManager->mvpCandidates.clear();
+    reopen();
+    EXPECT_EQ(cardsShown(), 0);
     EXPECT_FALSE(test::shown(*screen, "NotFound"));
 }
 
 TEST_F(MVPRace, CandidatesWhoAreGoneOrTeamlessShowNoCardOrNoTeam)
 {
-    ASSERT_TRUE(test::loadSeededDynasty(game, SeededDynasty::at(1, 5)));
-    AwardManager& awards = *game.gm().awardManager;
+    open(5);
+    AwardManager& awards = *gm().awardManager;
     const std::vector<Player*> before = awards.getMVPCandidates();
     ASSERT_GE(before.size(), 2u);
     awards.mvpCandidates.insert(awards.mvpCandidates.begin(), "gone00"); // deleted since
     before[0]->teamID = "";
-    pf::Node* screen = open();
-    ASSERT_NE(screen, nullptr);
-    EXPECT_EQ(cardsShown(*screen), static_cast<int>(before.size()));
-    const std::string first = std::string(cards) + "/Card1";
+    reopen();
+    EXPECT_EQ(cardsShown(), static_cast<int>(before.size()));
+    const std::string first = card(1);
     EXPECT_EQ(test::textAt(*screen, first + "/Name"), before[0]->getName());
     EXPECT_EQ(test::textAt(*screen, first + "/Position"), PlayerHelper::positionString(before[0]->position));
     EXPECT_EQ(test::textAt(*screen, first + "/Team"), "");
@@ -109,18 +101,15 @@ TEST_F(MVPRace, CandidatesWhoAreGoneOrTeamlessShowNoCardOrNoTeam)
 
 TEST_F(MVPRace, AfterTheBowlsTheSeasonsMVPIsTheWinner)
 {
-    ASSERT_TRUE(test::loadSeededDynasty(game, SeededDynasty::at(1, 15)));
-    const std::vector<Award*> mvp = game.gm().awardManager->getYearly(true, "", 0);
+    open(15);
+    const std::vector<Award*> mvp = gm().awardManager->getYearly(true, "", 0);
     ASSERT_EQ(mvp.size(), 1u);
-    pf::Node* screen = open();
-    ASSERT_NE(screen, nullptr);
     EXPECT_TRUE(test::shown(*screen, "Winner"));
     EXPECT_FALSE(test::shown(*screen, "Projected"));
     EXPECT_FALSE(test::shown(*screen, "NotFound"));
-    EXPECT_EQ(cardsShown(*screen), 1);
-    const std::string card = std::string(cards) + "/Card1";
-    EXPECT_EQ(test::textAt(*screen, card + "/Type"), "2019 MVP Winner");
-    EXPECT_EQ(test::textAt(*screen, card + "/Name"), game.gm().playerManager->getPlayer(mvp[0]->playerID)->getName());
+    EXPECT_EQ(cardsShown(), 1);
+    EXPECT_EQ(test::textAt(*screen, card(1) + "/Type"), "2019 MVP Winner");
+    EXPECT_EQ(test::textAt(*screen, card(1) + "/Name"), gm().playerManager->getPlayer(mvp[0]->playerID)->getName());
 }
 
 } // namespace

@@ -18,37 +18,23 @@ namespace gd {
 namespace {
 
 constexpr const char* scene = "WeeklyScreen";
-constexpr const char* conferencePath = "Canvas/WeeklyScreen/Filter/ConferenceDropdown";
-constexpr const char* weekPath = "Canvas/WeeklyScreen/Filter/WeekDropdown";
+constexpr const char* conferencePath = "Filter/ConferenceDropdown";
+constexpr const char* weekPath = "Filter/WeekDropdown";
 constexpr const char* content = "Winners/Scroll View/Viewport/Content";
 constexpr std::array<const char*, 3> cardNames = {"OFFCard", "DEFCard", "STCard"};
 
-class PlayersOfTheWeek : public testing::Test {
+class PlayersOfTheWeek : public test::ScreenTest<PlayersOfTheWeekScreen> {
 protected:
-    test::TestGame game;
-    pf::Node* screen = nullptr;
-    PlayersOfTheWeekScreen* weekly = nullptr;
+    PlayersOfTheWeek() : ScreenTest(scene) {}
 
-    void open(int seasonWeek)
-    {
-        ASSERT_TRUE(test::loadSeededDynasty(game, SeededDynasty::at(1, seasonWeek)));
-        reopen();
-    }
-    void reopen()
-    {
-        ASSERT_TRUE(test::openScreen(game, scene));
-        screen = test::screenNode(game, scene);
-        ASSERT_NE(screen, nullptr);
-        weekly = screen->getComponent<PlayersOfTheWeekScreen>();
-        ASSERT_NE(weekly, nullptr);
-    }
-    pf::Dropdown& weeks() { return *game.world.find(weekPath)->getComponent<pf::Dropdown>(); }
+    pf::Dropdown& weeks() { return *screen->findComponent<pf::Dropdown>(weekPath); }
+    bool choose(const char* path, int index) { return game.driver.choose(pathOf(path), index); }
     std::string card(int id) const { return std::string(content) + "/" + cardNames[static_cast<std::size_t>(id)]; }
 
     // The cards show the awards of that week and league or conference, each its winner.
     void expectCards(const std::string& conference, int week)
     {
-        AwardManager& awards = *game.gm().awardManager;
+        AwardManager& awards = *gm().awardManager;
         for (int id = 0; id < 3; ++id) {
             const Award* award = awards.getWeekly(conference.empty(), conference, id, week);
             SCOPED_TRACE(card(id) + " of " + (conference.empty() ? "the league" : conference) + ", week " +
@@ -57,7 +43,7 @@ protected:
             if (!award)
                 continue;
             EXPECT_EQ(test::textAt(*screen, card(id) + "/Name"),
-                      game.gm().playerManager->getPlayer(award->playerID)->getName());
+                      gm().playerManager->getPlayer(award->playerID)->getName());
             EXPECT_EQ(test::textAt(*screen, card(id) + "/Type"), awards.getAwardName(*award));
         }
     }
@@ -67,7 +53,7 @@ TEST_F(PlayersOfTheWeek, InWeekOneNoWeekIsOfferedAndNotFoundShows)
 {
     open(1);
     EXPECT_EQ(weeks().optionCount(), 0);
-    EXPECT_EQ(weekly->weekSelected, 0);
+    EXPECT_EQ(component->weekSelected, 0);
     EXPECT_TRUE(test::shown(*screen, "NotFound"));
     for (int id = 0; id < 3; ++id)
         EXPECT_FALSE(test::shown(*screen, card(id)));
@@ -93,7 +79,7 @@ TEST_F(PlayersOfTheWeek, AfterTheSeasonWeeksOneToThirteenWithThirteenChosen)
         EXPECT_EQ(weeks().options().front(), "Week 1");
         EXPECT_EQ(weeks().options().back(), "Week 13");
         EXPECT_EQ(weeks().value(), 12);
-        EXPECT_EQ(weekly->weekSelected, 12);
+        EXPECT_EQ(component->weekSelected, 12);
         EXPECT_FALSE(test::shown(*screen, "NotFound"));
         expectCards("", 13);
     }
@@ -103,44 +89,44 @@ TEST_F(PlayersOfTheWeek, ConferencesAreOfferedByNameAndEachChoiceRedrawsTheCards
 {
     open(16);
     // "League", then the league conferences that play conference games, by name.
-    std::vector<std::string> expected = game.gm().conferenceManager->getNonFCS(false);
+    std::vector<std::string> expected = gm().conferenceManager->getNonFCS(false);
     std::sort(expected.begin(), expected.end(), [](const std::string& a, const std::string& b) {
         return pf::compareText(a, b) < 0;
     });
     expected.insert(expected.begin(), "League");
-    const auto& options = game.world.find(conferencePath)->getComponent<pf::Dropdown>()->options();
+    const auto& options = screen->findComponent<pf::Dropdown>(conferencePath)->options();
     EXPECT_EQ(options, expected);
-    EXPECT_EQ(weekly->conferences, expected);
+    EXPECT_EQ(component->conferences, expected);
 
-    ASSERT_TRUE(game.driver.choose(conferencePath, 2));
-    EXPECT_EQ(weekly->conferenceSelected, 2);
+    ASSERT_TRUE(choose(conferencePath, 2));
+    EXPECT_EQ(component->conferenceSelected, 2);
     expectCards(expected[2], 13);
-    ASSERT_TRUE(game.driver.choose(weekPath, 4));
+    ASSERT_TRUE(choose(weekPath, 4));
     expectCards(expected[2], 5);
 
     // The same index again draws nothing.
     pf::Text* name = screen->findComponent<pf::Text>(card(0) + "/Name");
     name->setText("scribbled");
-    weekly->conferenceChanged(2);
-    weekly->weekChanged(4);
+    component->conferenceChanged(2);
+    component->weekChanged(4);
     EXPECT_EQ(name->text(), "scribbled");
 }
 
 TEST_F(PlayersOfTheWeek, AWeekWithoutASpecialTeamsWinnerHidesOnlyThatCard)
 {
     open(16);
-    GameManager& gm = game.gm();
-    const std::string conference = weekly->conferences[1];
-    const Award* st = gm.awardManager->getWeekly(false, conference, 2, 7);
+    AwardManager& awards = *gm().awardManager;
+    const std::string conference = component->conferences[1];
+    const Award* st = awards.getWeekly(false, conference, 2, 7);
     ASSERT_NE(st, nullptr);
-    ASSERT_NE(gm.awardManager->getWeekly(false, conference, 0, 7), nullptr);
-    ASSERT_NE(gm.awardManager->getWeekly(false, conference, 1, 7), nullptr);
+    ASSERT_NE(awards.getWeekly(false, conference, 0, 7), nullptr);
+    ASSERT_NE(awards.getWeekly(false, conference, 1, 7), nullptr);
     // That conference's week 7 without its special-teams winner.
     const std::string winner = st->playerID;
-    std::erase_if(gm.awardManager->awardWinners[winner], [st](const std::shared_ptr<Award>& a) { return a.get() == st; });
+    std::erase_if(awards.awardWinners[winner], [st](const std::shared_ptr<Award>& a) { return a.get() == st; });
 
-    ASSERT_TRUE(game.driver.choose(conferencePath, 1));
-    ASSERT_TRUE(game.driver.choose(weekPath, 6));
+    ASSERT_TRUE(choose(conferencePath, 1));
+    ASSERT_TRUE(choose(weekPath, 6));
     EXPECT_TRUE(test::shown(*screen, card(0)));
     EXPECT_TRUE(test::shown(*screen, card(1)));
     EXPECT_FALSE(test::shown(*screen, card(2)));

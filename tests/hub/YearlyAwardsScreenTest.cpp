@@ -21,27 +21,15 @@ constexpr const char* conferencePath = "Filter/ConferenceDropdown";
 constexpr const char* awardPath = "Filter/AwardDropdown";
 constexpr const char* content = "Winners/Scroll View/Viewport/Content";
 
-class YearlyAwards : public testing::Test {
+class YearlyAwards : public test::ScreenTest<YearlyAwardsScreen> {
 protected:
-    test::TestGame game;
-    pf::Node* screen = nullptr;
-    YearlyAwardsScreen* yearly = nullptr;
-
-    void open(int seasonWeek)
-    {
-        ASSERT_TRUE(test::loadSeededDynasty(game, SeededDynasty::at(1, seasonWeek)));
-        ASSERT_TRUE(test::openScreen(game, scene));
-        screen = test::screenNode(game, scene);
-        ASSERT_NE(screen, nullptr);
-        yearly = screen->getComponent<YearlyAwardsScreen>();
-        ASSERT_NE(yearly, nullptr);
-    }
+    YearlyAwards() : ScreenTest(scene) {}
     // A filter's dropdown, shown or not.
     pf::Dropdown& dropdown(const char* path) { return *screen->findComponent<pf::Dropdown>(path); }
     // Chooses an entry as the player does.
     bool choose(const char* path, int index)
     {
-        return game.driver.choose("Canvas/" + std::string(scene) + "/" + path, index);
+        return game.driver.choose(pathOf(path), index);
     }
     int rows() { return screen->find(content)->childCount(); }
     int pooled() { return screen->find("Offscreen/AwardRow")->childCount(); }
@@ -57,8 +45,8 @@ protected:
     std::vector<std::string> winnerNames(bool league, const std::string& conference, int award)
     {
         std::vector<std::string> names;
-        for (const Award* a : game.gm().awardManager->getYearly(league, conference, award))
-            names.push_back(game.gm().playerManager->getPlayer(a->playerID)->getName());
+        for (const Award* a : gm().awardManager->getYearly(league, conference, award))
+            names.push_back(gm().playerManager->getPlayer(a->playerID)->getName());
         return names;
     }
 };
@@ -88,20 +76,20 @@ TEST_F(YearlyAwards, TheSeasonsAwardsByTypeConferenceAndAward)
     EXPECT_TRUE(test::shown(*screen, "Filter/ConferenceDropdown"));
     const std::vector<std::string> names(AwardManager::confYearly.begin(), AwardManager::confYearly.end());
     EXPECT_EQ(dropdown(awardPath).options(), names);
-    ASSERT_GE(yearly->conferences.size(), 3u);
-    EXPECT_EQ(yearly->conference, yearly->conferences[0]);
+    ASSERT_GE(component->conferences.size(), 3u);
+    EXPECT_EQ(component->conference, component->conferences[0]);
     ASSERT_TRUE(choose(conferencePath, 2));
     ASSERT_TRUE(choose(awardPath, 3));
-    EXPECT_EQ(yearly->conference, yearly->conferences[2]);
-    EXPECT_EQ(rowNames(), winnerNames(false, yearly->conferences[2], 3));
+    EXPECT_EQ(component->conference, component->conferences[2]);
+    EXPECT_EQ(rowNames(), winnerNames(false, component->conferences[2], 3));
     EXPECT_FALSE(rowNames().empty());
 
     // Back to "League": the award is "MVP" again and the conference the first.
     ASSERT_TRUE(choose(typePath, 0));
-    EXPECT_EQ(yearly->awardType, 0);
+    EXPECT_EQ(component->awardType, 0);
     EXPECT_EQ(dropdown(awardPath).value(), 0);
     EXPECT_EQ(dropdown(awardPath).options().size(), AwardManager::leagueYearly.size());
-    EXPECT_EQ(yearly->conference, yearly->conferences[0]);
+    EXPECT_EQ(component->conference, component->conferences[0]);
     EXPECT_EQ(dropdown(conferencePath).value(), 0);
     EXPECT_FALSE(test::shown(*screen, "Filter/ConferenceDropdown"));
     EXPECT_EQ(rowNames(), mvp);
@@ -110,10 +98,9 @@ TEST_F(YearlyAwards, TheSeasonsAwardsByTypeConferenceAndAward)
 TEST_F(YearlyAwards, RowsNotShownGoBackToThePoolAndTheListStartsAtTheTop)
 {
     open(15);
-    GameManager& gm = game.gm();
-    AwardManager& awards = *gm.awardManager;
+    AwardManager& awards = *gm().awardManager;
     // Twelve "QB of the Year" winners and two "HB of the Year" ones this season.
-    const Team& team = *gm.gameInfo->team();
+    const Team& team = *gm().gameInfo->team();
     auto extra = [&](int award, int wanted) {
         for (const std::string& uid : team.roster)
             if (static_cast<int>(awards.getYearly(true, "", award).size()) < wanted)
@@ -124,7 +111,7 @@ TEST_F(YearlyAwards, RowsNotShownGoBackToThePoolAndTheListStartsAtTheTop)
     // A winner deleted since has no row.
     auto gone = std::make_shared<Award>();
     gone->setAward(Award::LEAGUE_YEARLY, 7);
-    gone->setDate(-1, gm.gameInfo->season);
+    gone->setDate(-1, gm().gameInfo->season);
     gone->setPlayer("gone00");
     awards.awardWinners["gone00"].push_back(gone);
 
@@ -138,8 +125,8 @@ TEST_F(YearlyAwards, RowsNotShownGoBackToThePoolAndTheListStartsAtTheTop)
     EXPECT_EQ(pooled(), pooledBefore + 10);
     EXPECT_EQ(scroll->verticalNormalizedPosition(), 1);
     EXPECT_EQ(rowNames(), (std::vector<std::string>{
-                              gm.playerManager->getPlayer(awards.getYearly(true, "", 7)[0]->playerID)->getName(),
-                              gm.playerManager->getPlayer(awards.getYearly(true, "", 7)[1]->playerID)->getName()}));
+                              gm().playerManager->getPlayer(awards.getYearly(true, "", 7)[0]->playerID)->getName(),
+                              gm().playerManager->getPlayer(awards.getYearly(true, "", 7)[1]->playerID)->getName()}));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "platform/Dropdown.h"
 #include "platform/Node.h"
 #include "widgets/ConferenceEntries.h"
+#include "widgets/Filters.h"
 #include "widgets/NotFound.h"
 
 #include <algorithm>
@@ -39,10 +40,8 @@ void PlayersOfTheWeekScreen::fillInConferences()
     auto* dropdown = node().findComponent<pf::Dropdown>("Filter/ConferenceDropdown");
     if (!dropdown)
         return;
-    dropdown->onValueChanged().removeAll();
-    dropdown->onValueChanged().add([this](int index) { conferenceChanged(index); });
-    dropdown->clearOptions();
-    dropdown->addOptions(conferences);
+    listenTo(*dropdown, [this](int index) { conferenceChanged(index); });
+    replaceOptions(*dropdown, conferences);
 }
 
 int PlayersOfTheWeekScreen::weekOptions(int week)
@@ -72,10 +71,8 @@ void PlayersOfTheWeekScreen::fillInWeeks()
         weekSelected = 0;
     if (!dropdown)
         return;
-    dropdown->onValueChanged().removeAll();
-    dropdown->onValueChanged().add([this](int index) { weekChanged(index); });
-    dropdown->clearOptions();
-    dropdown->addOptions(options);
+    listenTo(*dropdown, [this](int index) { weekChanged(index); });
+    replaceOptions(*dropdown, options);
     dropdown->setValue(weekSelected); // the handler sees the stored index: no redraw
 }
 

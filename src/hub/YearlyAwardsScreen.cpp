@@ -7,21 +7,17 @@
 #include "platform/Node.h"
 #include "platform/ScrollView.h"
 #include "widgets/ConferenceEntries.h"
+#include "widgets/Filters.h"
 #include "widgets/NotFound.h"
+
+#include <functional>
+#include <string_view>
+#include <utility>
 
 namespace gd {
 namespace {
 
 constexpr std::string_view contentPath = "Winners/Scroll View/Viewport/Content";
-
-// The dropdown's change listener becomes `handler` alone.
-void listen(pf::Dropdown* dropdown, std::function<void(int)> handler)
-{
-    if (!dropdown)
-        return;
-    dropdown->onValueChanged().removeAll();
-    dropdown->onValueChanged().add(std::move(handler));
-}
 
 } // namespace
 
@@ -32,9 +28,14 @@ void YearlyAwardsScreen::setupScreen()
     conference.clear();
     fillInConferences();
     fillInTypes();
-    listen(node().findComponent<pf::Dropdown>("Filter/TypeDropdown"), [this](int i) { typeChanged(i); });
-    listen(node().findComponent<pf::Dropdown>("Filter/ConferenceDropdown"), [this](int i) { conferenceChanged(i); });
-    listen(node().findComponent<pf::Dropdown>("Filter/AwardDropdown"), [this](int i) { awardChanged(i); });
+    const std::pair<std::string_view, std::function<void(int)>> handlers[] = {
+        {"Filter/TypeDropdown", [this](int i) { typeChanged(i); }},
+        {"Filter/ConferenceDropdown", [this](int i) { conferenceChanged(i); }},
+        {"Filter/AwardDropdown", [this](int i) { awardChanged(i); }},
+    };
+    for (const auto& [path, handler] : handlers)
+        if (auto* dropdown = node().findComponent<pf::Dropdown>(path))
+            listenTo(*dropdown, handler);
     updateAwardDropdown();
     updateUI();
     updateUI();
@@ -43,19 +44,15 @@ void YearlyAwardsScreen::setupScreen()
 void YearlyAwardsScreen::fillInConferences()
 {
     conferences = gameManager ? leagueConferences(*gameManager, EntryOrder::Registry) : std::vector<std::string>();
-    if (auto* dropdown = node().findComponent<pf::Dropdown>("Filter/ConferenceDropdown")) {
-        dropdown->clearOptions();
-        dropdown->addOptions(conferences);
-    }
+    if (auto* dropdown = node().findComponent<pf::Dropdown>("Filter/ConferenceDropdown"))
+        replaceOptions(*dropdown, conferences);
     conference = conferences.empty() ? std::string() : conferences.front();
 }
 
 void YearlyAwardsScreen::fillInTypes()
 {
-    if (auto* dropdown = node().findComponent<pf::Dropdown>("Filter/TypeDropdown")) {
-        dropdown->clearOptions();
-        dropdown->addOptions({"League", "Conference"});
-    }
+    if (auto* dropdown = node().findComponent<pf::Dropdown>("Filter/TypeDropdown"))
+        replaceOptions(*dropdown, {"League", "Conference"});
 }
 
 void YearlyAwardsScreen::updateAwardDropdown()
@@ -64,10 +61,8 @@ void YearlyAwardsScreen::updateAwardDropdown()
     // Stored before the dropdowns move, so that their change events find nothing new.
     awardType = 0;
     conference = conferences.empty() ? std::string() : conferences.front();
-    if (auto* dropdown = node().findComponent<pf::Dropdown>("Filter/AwardDropdown")) {
-        dropdown->clearOptions();
-        dropdown->addOptions(std::vector<std::string>(names.begin(), names.end()));
-    }
+    if (auto* dropdown = node().findComponent<pf::Dropdown>("Filter/AwardDropdown"))
+        replaceOptions(*dropdown, std::vector<std::string>(names.begin(), names.end()));
     if (auto* dropdown = node().findComponent<pf::Dropdown>("Filter/ConferenceDropdown"))
         dropdown->setValue(0);
 }

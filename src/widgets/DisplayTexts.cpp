@@ -55,6 +55,18 @@ std::string recordText(const Record& season, const Record& conference)
     return recordText(season) + " (" + recordText(conference) + ")";
 }
 
+bool inTop25(int nationalRank)
+{
+    return nationalRank >= 1 && nationalRank <= 25;
+}
+
+std::string rankedName(int nationalRank, std::string_view name)
+{
+    std::string text = inTop25(nationalRank) ? "#" + formatInt(nationalRank) + " " : std::string();
+    text += name;
+    return text;
+}
+
 std::string perGame(int total, int games)
 {
     const float perGameValue = static_cast<float>(total) / static_cast<float>(games > 0 ? games : 1);

@@ -26,6 +26,12 @@ std::string recordText(const Record& record);
 // A season record with the conference record behind it: "8-4 (5-3)".
 std::string recordText(const Record& season, const Record& conference);
 
+// True for a poll rank inside the top 25 (1 to 25); 0 is a team not ranked yet.
+bool inTop25(int nationalRank);
+// The rank before a name where the poll shows it: "#" rank " " then the name for a top-25
+// team ("#7 Oregon"), the name alone otherwise.
+std::string rankedName(int nationalRank, std::string_view name);
+
 // A season total per game played: total / games in single precision (divided by 1 when
 // no game was played), written "{0:0.00}" by the shared formatter: 201 over 8 gives
 // "25.13".

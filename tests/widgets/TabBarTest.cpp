@@ -95,6 +95,29 @@ TEST_F(TabBarTest, ASwitchDuringASlideStartsFromWhereTheMarkerIs)
     EXPECT_FLOAT_EQ(markerX(), -100);
 }
 
+TEST(TabBarSetUp, ButtonsNamedApartFromTheirPagesLeaveEveryPageShown)
+{
+    pf::World world;
+    pf::HeadlessDriver driver{world};
+    ASSERT_TRUE(world.buildLayoutText("Footer size=200,40 stack=horizontal\n"
+                                      "  TasksButton [Button]\n"
+                                      "  TeamButton [Button]\n"
+                                      "  Selected size=0,4 ignoreLayout=true\n"
+                                      "Pages\n"
+                                      "  Main\n"
+                                      "  Team\n",
+                                      "Footer.layout", nullptr));
+    driver.runFrames(1);
+    TabBar tabs;
+    tabs.keepContentsShown();
+    ASSERT_TRUE(tabs.initNamed(*world.find("Footer"), *world.find("Pages"), {{"Main", "TasksButton"}, {"Team", "TeamButton"}}));
+    ASSERT_TRUE(driver.click("Footer/TeamButton"));
+    EXPECT_EQ(tabs.current(), "Team");
+    EXPECT_TRUE(world.find("Pages")->child("Main")->activeSelf()) << "the pages of a page view all stay shown";
+    EXPECT_TRUE(world.find("Pages")->child("Team")->activeSelf());
+    EXPECT_EQ(tabs.button("Team"), world.find("Footer/TeamButton"));
+}
+
 TEST(TabBarSetUp, AnOwnerMayTakeTheClicksAndMissingTabsAreNamed)
 {
     pf::World world;

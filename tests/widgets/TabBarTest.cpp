@@ -95,6 +95,20 @@ TEST_F(TabBarTest, ASwitchDuringASlideStartsFromWhereTheMarkerIs)
     EXPECT_FLOAT_EQ(markerX(), -100);
 }
 
+TEST_F(TabBarTest, TwoTenthsOfASecondEndTheSlideWhateverTheClockStartedAt)
+{
+    // Nine sixtieths of a second, summed frame by frame: from here two frames of 0.1 s add
+    // up a rounding error short of 0.2 s.
+    for (int i = 0; i < 8; ++i)
+        driver.advance(1.0 / 60);
+    tabs.jumpToTab("Skills");
+    tabs.switchTab("Awards");
+    frame(0.1);
+    frame(0.1);
+    EXPECT_FALSE(tabs.sliding());
+    EXPECT_FLOAT_EQ(markerX(), 100);
+}
+
 TEST(TabBarSetUp, ButtonsNamedApartFromTheirPagesLeaveEveryPageShown)
 {
     pf::World world;

@@ -109,10 +109,13 @@ TEST_F(HubPanels, EveryPanelButtonKeepsOneActionAfterRedraws)
 
 TEST_F(HubPanels, TheScheduleOpensOnTheGameAboutToBePlayed)
 {
-    const std::vector<Matchup*> season = team().getMatchups(gm());
+    // The weeks of the season's games, by page (kept as numbers: a game is removed below).
+    std::vector<int> season;
+    for (const Matchup* game : team().getMatchups(gm()))
+        season.push_back(game->week);
     const auto pageOf = [&season](int week) {
         for (std::size_t i = 0; i < season.size(); ++i)
-            if (season[i]->week == week)
+            if (season[i] == week)
                 return static_cast<int>(i);
         return -1;
     };

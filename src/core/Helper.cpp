@@ -74,6 +74,7 @@ void Helper::addPrompt(const std::string& name, std::function<void()> acceptCall
     }
     allPrompts.insert({name, panel});
     if (Prompt* prompt = panel->getComponent<Prompt>()) {
+        prompt->owner = this;
         if (acceptCallback)
             prompt->setAcceptCallback(std::move(acceptCallback));
         if (cancelCallback)
@@ -139,6 +140,20 @@ void Helper::closePrompts()
     if (pf::Node* container = prompts.get())
         container->setActive(false);
     promptsOpen = false;
+}
+
+void Helper::closeOwnerPrompts()
+{
+    // The card's own Helper has no registry of prompts: the panel it sits on knows its owner.
+    for (pf::Node* n = &node(); n; n = n->parent())
+        if (Prompt* prompt = n->getComponent<Prompt>()) {
+            if (Helper* owner = prompt->owner.get(); owner && owner != this) {
+                owner->closePrompts();
+                return;
+            }
+            break;
+        }
+    closePrompts();
 }
 
 void Helper::setupRows(pf::Node& content, pf::Node& rowTemplate, const pf::Vec3& scale, pf::Node& offscreen,

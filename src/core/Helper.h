@@ -63,6 +63,11 @@ public:
     // Hides every registered panel and the container, and the blur when a prompt was open.
     // Safe as a prompt's own callback.
     void closePrompts();
+    // For a component that sits on a prompt panel (an information card): closes every prompt
+    // of the screen that registered the panel, through that screen's closePrompts, so the
+    // blur goes and the input focus is lifted. A component on no registered panel closes
+    // its own prompts.
+    void closeOwnerPrompts();
 
     // Makes `content` hold `number` rows more than it has (`clear` false) or exactly `number`
     // rows (`clear` true), reusing rows from `offscreen` before copying `rowTemplate`; new

@@ -323,6 +323,20 @@ std::string formatInt(std::int64_t value)
     return std::string(buffer, result.ptr);
 }
 
+std::string formatGrouped(std::int64_t value)
+{
+    const std::string digits = formatInt(value);
+    const std::size_t sign = digits.front() == '-' ? 1 : 0;
+    std::string text = digits.substr(0, sign);
+    const std::size_t count = digits.size() - sign;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i > 0 && (count - i) % 3 == 0)
+            text += ',';
+        text += digits[sign + i];
+    }
+    return text;
+}
+
 std::string formatShortest(float value)
 {
     return shortest(value);

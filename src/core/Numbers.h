@@ -27,6 +27,10 @@ bool parseDouble(std::string_view text, double& value);
 // Decimal digits with a leading '-' for negatives.
 std::string formatInt(std::int64_t value);
 
+// The "{0:n0}" display form of a whole number: digits in groups of three split by ','
+// (always en-US), a leading '-' for negatives: -1234 gives "-1,234", 0 gives "0".
+std::string formatGrouped(std::int64_t value);
+
 // The shortest text that reads back as the same float (67.3f gives "67.3"); plain digits
 // from 1e-5 up to 1e15, otherwise "1.5E+20" style. -0 gives "0".
 std::string formatShortest(float value);

@@ -3,7 +3,9 @@
 // clicks of its "Footer" > "AcceptButton" and "CancelButton". A panel without
 // callbacks (the modal progress prompts) swallows the back key.
 
+#include "core/Helper.h"
 #include "platform/Component.h"
+#include "platform/Handle.h"
 
 #include <functional>
 
@@ -15,6 +17,9 @@ public:
     std::function<void()> acceptCallback;
     // Runs when the cancel button is clicked; empty by default.
     std::function<void()> cancelCallback;
+    // The screen (or other component) that registered this panel (Helper::addPrompt): the
+    // one whose closePrompts closes it. Empty before registration and once that one is gone.
+    pf::Handle<Helper> owner;
 
     // Runs the accept callback when set. The callback may replace itself or close the panel.
     void acceptClick();

@@ -222,9 +222,12 @@ private:
             return true;
         }
         if (t.text == "include") {
-            if (t.value.empty() || t.value.find("..") != std::string::npos)
-                return fail("include must name a layout, found '" + t.value + "'");
-            node.include = t.value;
+            node.include.clear();
+            for (std::string_view part : splitOn(t.value, '|')) {
+                if (part.empty() || part.find("..") != std::string::npos)
+                    return fail("include must name a layout, found '" + t.value + "'");
+                node.include.emplace_back(part);
+            }
             return true;
         }
         return fail("unknown node setting '" + t.text +

@@ -18,7 +18,8 @@
 //                 | size=W,H | stack=none|vertical|horizontal | spacing=N | padding=N
 //                 | fit=true|false | ignoreLayout=true|false
 //                 | anchor=X0,Y0,X1,Y1                               (see Rect.h)
-//                 | include=LAYOUT       (builds layouts/LAYOUT.layout under the node)
+//                 | include=LAYOUT{|LAYOUT}  (builds each layouts/LAYOUT.layout under the
+//                                            node, in order)
 //   component    := '[' type { key=value } ']'
 //   type, key    := token; key=value is one token (no blanks around '=')
 //   token        := characters other than blanks, '[' and ']', in which a quoted part
@@ -61,7 +62,7 @@ struct LayoutNode {
     Vec3 scale{1, 1, 1};
     LayoutHints hints;
     std::vector<LayoutComponent> components;
-    std::string include; // the layout built under this node first, "" none
+    std::vector<std::string> include; // the layouts built under this node first, in order
 };
 
 // A whole layout: its nodes in file order (each node's subtree follows it).

@@ -104,6 +104,22 @@ int compareBy(std::string_view a, std::string_view b, Key key)
 
 int compareText(std::string_view a, std::string_view b)
 {
+    // Identical texts are equal at every level: a table sorting a column of few distinct
+    // values (positions, class years) compares them often.
+    if (a == b)
+        return 0;
+    // Most names are plain ASCII: while both are, the first level is their letters without
+    // case, with no decoding, and the first such difference decides.
+    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) {
+        const auto x = static_cast<unsigned char>(a[i]);
+        const auto y = static_cast<unsigned char>(b[i]);
+        if ((x | y) >= 0x80)
+            break;
+        const char32_t px = lowerAscii(x);
+        const char32_t py = lowerAscii(y);
+        if (px != py)
+            return px < py ? -1 : 1;
+    }
     if (int r = compareBy(a, b, primary))
         return r;
     if (int r = compareBy(a, b, secondary))

@@ -138,15 +138,25 @@ public:
 private:
     friend class Node;
 
+    // Where a built component was written: "File.layout:12", then, innermost first, the
+    // lines of the layouts that included its part ("Screen.layout:3: in the layout 'Part'
+    // included here").
+    struct Origin {
+        std::string line;
+        std::vector<std::string> includedAt;
+    };
     // A subtree built but not yet attached; its components are not awake.
     struct Built {
         std::vector<std::unique_ptr<Node>> roots;
         std::vector<Component*> components; // creation order
+        std::vector<Origin> origins;        // one per component of a layout build
     };
 
     std::unique_ptr<Node> makeNode(std::string name);
     bool readLayoutAsset(std::string_view name, Layout& out);
     // `chain` holds the layouts being built, outermost first, to refuse include cycles.
+    // The node references of every component, the included parts' too, are checked by the
+    // outermost build, once the whole tree stands: a part's node may name its siblings.
     bool build(const Layout& layout, Built& out, std::vector<std::string>& chain);
     std::unique_ptr<Node> copyDetached(Node& source, Built& out);
     void attachBuilt(Built& built, Node* parent);

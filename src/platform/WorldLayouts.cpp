@@ -48,7 +48,6 @@ bool World::build(const Layout& layout, Built& out, std::vector<std::string>& ch
 {
     Built built;
     std::vector<Node*> ancestors; // ancestors[d] is the open node at depth d
-    std::vector<int> componentLines; // the layout line of each of built.components
     for (const LayoutNode& entry : layout.nodes) {
         std::unique_ptr<Node> node = makeNode(entry.name);
         node->active_ = entry.active;
@@ -77,31 +76,35 @@ bool World::build(const Layout& layout, Built& out, std::vector<std::string>& ch
                                 "bad value '" + s.value + "' for " + cs.type + "." + s.key);
             }
             built.components.push_back(c.get());
-            componentLines.push_back(entry.line);
+            built.origins.push_back({layout.file + ":" + formatInt(entry.line), {}});
             node->components_.push_back(std::move(c));
         }
 
-        if (!entry.include.empty()) {
-            if (std::find(chain.begin(), chain.end(), entry.include) != chain.end()) {
+        for (const std::string& include : entry.include) {
+            if (std::find(chain.begin(), chain.end(), include) != chain.end()) {
                 std::string path;
                 for (const std::string& name : chain)
                     path += name + " > ";
-                return fail(layout, entry.line, "include cycle: " + path + entry.include);
+                return fail(layout, entry.line, "include cycle: " + path + include);
             }
             Layout part;
-            if (!readLayoutAsset(entry.include, part))
-                return fail(layout, entry.line, "cannot include the layout '" + entry.include + "'");
+            if (!readLayoutAsset(include, part))
+                return fail(layout, entry.line, "cannot include the layout '" + include + "'");
             Built inner;
-            chain.push_back(entry.include);
+            chain.push_back(include);
             const bool ok = build(part, inner, chain);
             chain.pop_back();
             if (!ok)
-                return fail(layout, entry.line, "in the layout '" + entry.include + "' included here");
+                return fail(layout, entry.line, "in the layout '" + include + "' included here");
             for (auto& root : inner.roots)
                 node->adopt(std::move(root));
             built.components.insert(built.components.end(), inner.components.begin(), inner.components.end());
-            // The part's references were checked in its own build; here they count on this line.
-            componentLines.insert(componentLines.end(), inner.components.size(), entry.line);
+            const std::string site =
+                layout.file + ":" + formatInt(entry.line) + ": in the layout '" + include + "' included here";
+            for (Origin& origin : inner.origins) {
+                origin.includedAt.push_back(site);
+                built.origins.push_back(std::move(origin));
+            }
         }
 
         Node* raw = node.get();
@@ -113,13 +116,21 @@ bool World::build(const Layout& layout, Built& out, std::vector<std::string>& ch
             ancestors.back()->adopt(std::move(node));
         ancestors.push_back(raw);
     }
-    // References are checked once the whole tree stands, since they may point down or across.
-    for (std::size_t i = 0; i < built.components.size(); ++i) {
-        Component& c = *built.components[i];
-        FieldList fields;
-        c.declareFields(fields);
-        if (const std::string why = nodeRefProblem(c, fields); !why.empty())
-            return fail(layout, componentLines[i], why);
+    // References are checked once the whole tree stands, since they may point down or
+    // across: the outermost build checks every component, those of its parts included.
+    if (chain.size() == 1) {
+        for (std::size_t i = 0; i < built.components.size(); ++i) {
+            Component& c = *built.components[i];
+            FieldList fields;
+            c.declareFields(fields);
+            if (const std::string why = nodeRefProblem(c, fields); !why.empty()) {
+                const Origin& origin = built.origins[i];
+                log(origin.line + ": " + why);
+                for (const std::string& site : origin.includedAt)
+                    log(site);
+                return false;
+            }
+        }
     }
     out = std::move(built);
     return true;

@@ -19,6 +19,7 @@
 #include "widgets/Pagination.h"
 #include "widgets/Portrait.h"
 #include "widgets/SliderTooltip.h"
+#include "widgets/StateBadge.h"
 #include "widgets/TeamBadge.h"
 #include "widgets/TeamPicker.h"
 #include "widgets/ToggleController.h"
@@ -196,17 +197,8 @@ void WidgetShowcase::setUpControls()
     const State* home = gameManager->stateManager->getState(team.location);
     setText("Controls/StateBox/Name", home ? home->abbreviation : team.location);
     // The home state's badge, copied the way the cards copy it.
-    pf::Node* thumbnail = node().find("Controls/StateBox/Thumbnail");
-    pf::Node* badge = home ? home->thumbnail.get() : nullptr;
-    if (thumbnail && badge) {
-        while (thumbnail->childCount() > 0)
-            thumbnail->childAt(0)->destroy();
-        if (pf::Node* copy = world().copy(*badge, thumbnail)) {
-            copy->setActive(true);
-            copy->setLocalPosition({0, 0, 0});
-            copy->setLocalScale({1, 1, 1});
-        }
-    }
+    if (pf::Node* thumbnail = node().find("Controls/StateBox/Thumbnail"))
+        StateBadge().show(*thumbnail, home);
 }
 
 void WidgetShowcase::update()

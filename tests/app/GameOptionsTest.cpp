@@ -17,7 +17,7 @@ TEST(GameOptions, ASeededDynastyWithItsTeamWeekAndTheme)
     std::string error;
     const std::vector<std::string_view> words{"--dynasty-seed", "1",        "--team=CASC",  "--week", "-3",
                                               "--recruit",      "--scene",  "WidgetShowcase", "--theme", "Dark",
-                                              "--screenshot",   "shot.png"};
+                                              "--screenshot",   "shot.png", "--prompt", "TeamInfo"};
     ASSERT_TRUE(parseGameOptions(words, options, error)) << error;
     EXPECT_EQ(options.dynastySeed, 1u);
     EXPECT_EQ(options.team, "CASC");
@@ -25,6 +25,7 @@ TEST(GameOptions, ASeededDynastyWithItsTeamWeekAndTheme)
     EXPECT_TRUE(options.userRecruits);
     EXPECT_EQ(options.scene, "WidgetShowcase");
     EXPECT_EQ(options.theme, "Dark");
+    EXPECT_EQ(options.prompt, "TeamInfo");
     EXPECT_EQ(options.frames, 3) << "a screenshot ends after a few frames";
 }
 
@@ -37,6 +38,8 @@ TEST(GameOptions, RefusedDynastyOptionsSayWhy)
         {{"--week", "3"}, "give --dynasty-seed too"},
         {{"--team", "CASC", "--scene", "X"}, "give --dynasty-seed too"},
         {{"--recruit"}, "give --dynasty-seed too"},
+        {{"--scene", "PromptShowcase", "--prompt", "Info"}, "give --dynasty-seed too"},
+        {{"--dynasty-seed", "1", "--prompt"}, "option --prompt needs a value"},
         {{"--dynasty-seed", "-1"}, "bad seed '-1'"},
         {{"--dynasty-seed", "1", "--week", "18"}, "bad week '18'"},
         {{"--dynasty-seed", "1", "--week", "-6"}, "bad week '-6'"},

@@ -9,6 +9,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 namespace gd {
 namespace {
@@ -166,6 +167,15 @@ TEST(Numbers, IntegerText)
     EXPECT_EQ(formatInt(INT64_MIN), "-9223372036854775808");
 }
 
+TEST(Numbers, GroupedIntegerText)
+{
+    const std::pair<std::int64_t, const char*> cases[] = {
+        {0, "0"}, {999, "999"}, {1000, "1,000"}, {-1234, "-1,234"}, {-999, "-999"},
+        {1234567, "1,234,567"}, {100000, "100,000"}, {INT64_MIN, "-9,223,372,036,854,775,808"}};
+    for (const auto& [value, text] : cases)
+        EXPECT_EQ(formatGrouped(value), text) << value;
+}
+
 TEST(Numbers, FixedDecimalsRoundHalfAwayOnTheShortestForm)
 {
     struct Case {
@@ -226,6 +236,7 @@ TEST(Numbers, GermanGlobalLocaleChangesNothing)
     EXPECT_EQ(formatFixed(201.0 / 8.0, 2), "25.13");
     EXPECT_EQ(formatShortest(67.3f), "67.3");
     EXPECT_EQ(formatInt(1234567), "1234567");
+    EXPECT_EQ(formatGrouped(-1234567), "-1,234,567");
 }
 
 } // namespace

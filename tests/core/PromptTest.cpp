@@ -205,6 +205,34 @@ TEST_F(RosterPrompts, AMissingPanelIsLoggedAndNotRegistered)
     EXPECT_TRUE(log.contains("has no prompt \"Scout\""));
 }
 
+// A card's component sits on its panel and has no prompts of its own: closing from it goes
+// through the screen that registered the panel, so nothing stays dimmed or locked.
+TEST_F(RosterPrompts, AComponentOnAPanelClosesThroughTheScreenThatRegisteredIt)
+{
+    roster->addPrompt("Info");
+    pf::Node& panel = *roster->getPrompt("Info");
+    EXPECT_EQ(panel.getComponent<Prompt>()->owner.get(), roster);
+    Helper& card = panel.addComponent<Helper>();
+    card.init();
+    EXPECT_FALSE(card.prompts);
+
+    roster->openPrompt("Info", "");
+    ASSERT_TRUE(blur().activeSelf());
+    card.closeOwnerPrompts();
+    EXPECT_FALSE(blur().activeSelf());
+    EXPECT_FALSE(panel.activeSelf());
+    EXPECT_FALSE(roster->prompts->activeSelf());
+    EXPECT_EQ(game.world.modalNode(), nullptr);
+    EXPECT_EQ(roster->currentPrompt, "");
+
+    // A panel never registered has no owner: the component closes its own (none).
+    pf::Node& warn = *roster->prompts->child("WarnPrompt");
+    EXPECT_FALSE(warn.getComponent<Prompt>()->owner);
+    roster->openPrompt("Info", "");
+    warn.addComponent<Helper>().closeOwnerPrompts();
+    EXPECT_TRUE(blur().activeSelf());
+}
+
 TEST_F(RosterPrompts, ACallbackMayReplaceItselfWhileItRuns)
 {
     std::vector<std::string> calls;

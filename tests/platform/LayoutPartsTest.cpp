@@ -46,6 +46,21 @@ TEST_F(LayoutParts, APartIsBuiltUnderTheNodeBeforeItsOwnChildren)
         << "components wake in the order the built file reads";
 }
 
+TEST_F(LayoutParts, SeveralPartsAreBuiltInTheirOrder)
+{
+    ASSERT_TRUE(world.buildLayoutText("Prompts include=TestCard|TestBadge\n"
+                                      "  Own [Recorder label=own]\n",
+                                      "Prompts.layout", nullptr));
+    Node* prompts = world.find("Prompts");
+    ASSERT_NE(prompts, nullptr);
+    ASSERT_EQ(prompts->childCount(), 4);
+    EXPECT_EQ(prompts->childAt(0)->name(), "Card");
+    EXPECT_EQ(prompts->childAt(1)->name(), "Badge");
+    EXPECT_EQ(prompts->childAt(2)->name(), "Caption");
+    EXPECT_EQ(prompts->childAt(3)->name(), "Own");
+    EXPECT_EQ(journal, (test::Journal{"awake:card", "awake:badge", "awake:badge", "awake:own"}));
+}
+
 TEST_F(LayoutParts, CyclesAndMissingPartsBuildNothing)
 {
     struct Case {
@@ -56,6 +71,8 @@ TEST_F(LayoutParts, CyclesAndMissingPartsBuildNothing)
         {"Top include=TestLoopA\n", "include cycle: Screen.layout > TestLoopA > TestLoopB > TestLoopA"},
         {"Top\n  Child include=NoSuchPart\n", "Screen.layout:2: cannot include the layout 'NoSuchPart'"},
         {"Top include=../TestBadge\n", "Screen.layout:1: include must name a layout"},
+        {"Top include=TestBadge|\n", "Screen.layout:1: include must name a layout"},
+        {"Top include=TestBadge|NoSuchPart\n", "Screen.layout:1: cannot include the layout 'NoSuchPart'"},
     };
     for (const Case& c : cases) {
         LogCapture capture;

@@ -105,6 +105,23 @@ TEST_F(NodeRefs, AfterAnIncludedPartAMissingTemplateIsNamedOnItsOwnLine)
     EXPECT_EQ(log.lines()[0], "List.layout:5: TemplatedList.row: no node at 'Missing'");
 }
 
+TEST_F(NodeRefs, APartsTopNodesMayNameEachOtherAndAFaultNamesThePartsLineAndTheInclude)
+{
+    ASSERT_TRUE(build("Screen\n  Table include=TestTableParts\n"));
+    Node* header = world.find("Screen/Table/Header");
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ(header->getComponent<TemplatedList>()->partners.resolve(*header),
+              std::vector<Node*>{world.find("Screen/Table/Body")});
+
+    LogCapture log;
+    EXPECT_FALSE(build("Other\n  Table include=TestBrokenPart\n"));
+    ASSERT_EQ(log.lines().size(), 2u);
+    EXPECT_TRUE(log.lines()[0].ends_with("TestBrokenPart.layout:2: TemplatedList.partners: no node at '../Body'"))
+        << log.lines()[0];
+    EXPECT_EQ(log.lines()[1], "List.layout:2: in the layout 'TestBrokenPart' included here");
+    EXPECT_EQ(world.find("Other"), nullptr);
+}
+
 TEST_F(NodeRefs, AHiddenListHoldsItsTemplateHiddenByItsOwnFlag)
 {
     // The component sits in a hidden prompt: the row is hidden by its own flag, which

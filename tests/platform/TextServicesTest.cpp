@@ -58,6 +58,9 @@ TEST(NameOrder, CaseAndAccentsComeAfterTheLetters)
     EXPECT_LT(compareText("SEC", "sun belt"), 0) << "not byte order, where 'S' < 's'";
     EXPECT_EQ(compareText("Big Ten", "Big Ten"), 0);
     EXPECT_LT(compareText("ACC", "ACCX"), 0);
+    EXPECT_LT(compareText("Ab\xC3\xA9z", "AC"), 0) << "a first difference before an accent decides";
+    EXPECT_GT(compareText("Zo\xC3\xAB", "zoe"), 0) << "the accent, then the case";
+    EXPECT_LT(compareText("zo\xC3\xAB", "Zo\xC3\xAB"), 0);
 }
 
 TEST(NameOrder, IsAStrictWeakOrder)

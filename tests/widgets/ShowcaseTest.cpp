@@ -130,9 +130,13 @@ TEST(ShippedLayouts, EveryLayoutBuildsWithTheGamesComponents)
         pf::World world;
         pf::registerWidgetGallery(world.registry());
         registerGameComponents(world.registry());
+        const std::string name = entry.path().stem().string();
         pf::LogCapture log;
-        EXPECT_TRUE(world.buildLayout(entry.path().stem().string(), nullptr))
-            << entry.path().filename() << ": " << (log.lines().empty() ? "" : log.lines().front());
+        // A scene builds on its own; a part whose top nodes name each other (a table's
+        // header and body) builds where it is included.
+        const bool built = world.buildLayout(name, nullptr) ||
+                           world.buildLayoutText("Holder include=" + name + "\n", "Holder.layout", nullptr);
+        EXPECT_TRUE(built) << entry.path().filename() << ": " << (log.lines().empty() ? "" : log.lines().back());
     }
     EXPECT_GT(layouts, 2);
 }

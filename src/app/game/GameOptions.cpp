@@ -34,7 +34,8 @@ bool parseGameOptions(std::span<const std::string_view> words, GameOptions& out,
         }
         const bool takesValue = name == "--scene" || name == "--frames" || name == "--screenshot" ||
                                 name == "--probe" || name == "--click" || name == "--data-dir" || name == "--size" ||
-                                name == "--dynasty-seed" || name == "--team" || name == "--week" || name == "--theme";
+                                name == "--dynasty-seed" || name == "--team" || name == "--week" || name == "--theme" ||
+                                name == "--prompt";
         if (takesValue && !value) {
             if (i + 1 >= words.size()) {
                 error = "option " + std::string(name) + " needs a value";
@@ -88,6 +89,8 @@ bool parseGameOptions(std::span<const std::string_view> words, GameOptions& out,
             out.userRecruits = true;
         } else if (name == "--theme") {
             out.theme = std::string(*value);
+        } else if (name == "--prompt") {
+            out.prompt = std::string(*value);
         } else if (name == "--size") {
             if (!readSize(*value, out.width, out.height)) {
                 error = "bad size '" + std::string(*value) + "': expected WxH, each 120 to 8192";
@@ -98,8 +101,8 @@ bool parseGameOptions(std::span<const std::string_view> words, GameOptions& out,
             return false;
         }
     }
-    if (!out.dynastySeed && (!out.team.empty() || weekGiven || out.userRecruits)) {
-        error = "--team, --week and --recruit describe a seeded dynasty: give --dynasty-seed too";
+    if (!out.dynastySeed && (!out.team.empty() || weekGiven || out.userRecruits || !out.prompt.empty())) {
+        error = "--team, --week, --recruit and --prompt describe a seeded dynasty: give --dynasty-seed too";
         return false;
     }
     if ((!out.probe.empty() || !out.click.empty() || !out.screenshot.empty()) && out.frames < 0)
@@ -120,6 +123,9 @@ void printGameHelp(std::FILE* to)
                "  --week W             play the dynasty's calendar to week W: 0 to 17, or -5 to -1\n"
                "                       for the offseason after the first season (default 0)\n"
                "  --recruit            the user recruits every week as gridiron-sim's headless user does\n"
+               "  --prompt NAME        open the card NAME (GameInfo, Info, TeamInfo, CoachInfo) of the\n"
+               "                       scene PromptShowcase on the user's latest game, starting quarterback,\n"
+               "                       team or coach\n"
                "  --theme VARIANT      the colour theme's variant: Light or Dark\n"
                "  --frames N           draw N frames, then quit\n"
                "  --screenshot FILE    write the last frame to FILE as a PNG\n"
@@ -131,7 +137,7 @@ void printGameHelp(std::FILE* to)
                "  --version            print the version\n"
                "  --help               print this text\n"
                "\n"
-               "Exit codes: 0 done, 1 failed (window, scene, screenshot, probe or click), 2 bad options.\n",
+               "Exit codes: 0 done, 1 failed (window, scene, card, screenshot, probe or click), 2 bad options.\n",
                to);
 }
 

@@ -25,13 +25,14 @@ struct GameOptions {
     int week = 0;                      // --week W: its calendar week, 0 to 17 or -5 to -1
     bool userRecruits = false;         // --recruit: its user recruits every week (season/HeadlessUser.h)
     std::string theme;                 // --theme VARIANT: "Light" or "Dark"; "" keeps the first
+    std::string prompt;                // --prompt NAME: open that card of the scene on the dynasty's sample
     bool help = false;                 // --help
     bool version = false;              // --version
 };
 
 // Reads argv without the program name; false with `error` set for an unknown
-// option, a missing or bad value, a word that is no option, or --team, --week or
-// --recruit without --dynasty-seed.
+// option, a missing or bad value, a word that is no option, or --team, --week,
+// --recruit or --prompt without --dynasty-seed.
 bool parseGameOptions(std::span<const std::string_view> words, GameOptions& out, std::string& error);
 // Prints the usage text.
 void printGameHelp(std::FILE* to);

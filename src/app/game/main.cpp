@@ -15,6 +15,7 @@
 #include "platform/Numbers.h"
 #include "platform/World.h"
 #include "platform/WidgetGallery.h"
+#include "prompts/PromptShowcase.h"
 #include "screens/Components.h"
 #include "season/SeededDynasty.h"
 
@@ -196,9 +197,28 @@ int main(int argc, char** argv)
     if (!options.click.empty() && options.frames < kClickFrame + 3)
         options.frames = kClickFrame + 3;
 
+    // A card of the showcase, opened once the scene is built (it sets itself up if it has
+    // not started): it then has two frames to lay out and place its tab marker.
+    constexpr int kPromptFrame = 1;
+    if (!options.prompt.empty() && options.frames >= 0 && options.frames < kPromptFrame + 2)
+        options.frames = kPromptFrame + 2;
+
     int frame = 0;
     bool ok = true;
     while (options.frames < 0 || frame < options.frames) {
+        if (!options.prompt.empty() && frame == kPromptFrame) {
+            pf::Node* canvas = world.find("Canvas");
+            auto* showcase = canvas ? canvas->getComponent<gd::PromptShowcase>() : nullptr;
+            if (!showcase) {
+                std::fprintf(stderr, "gridiron: --prompt needs the scene PromptShowcase\n");
+                return 1;
+            }
+            if (!showcase->openSample(options.prompt)) {
+                std::fprintf(stderr, "gridiron: no card '%s' to open on this dynasty (GameInfo, Info, TeamInfo or CoachInfo)\n",
+                             options.prompt.c_str());
+                return 1;
+            }
+        }
         if (!options.click.empty() && (frame == kClickFrame || frame == kClickFrame + 1)) {
             int x = 0;
             int y = 0;

@@ -51,13 +51,29 @@ bool readUtf8(std::string_view text, bool& control)
     return true;
 }
 
+
+// An autosave suffix in any letter case: on a file system that ignores case, "x_autosave"
+// would be the autosave folder of "x".
+bool endsWithIgnoringCase(std::string_view text, std::string_view suffix)
+{
+    if (text.size() < suffix.size())
+        return false;
+    const std::string_view end = text.substr(text.size() - suffix.size());
+    for (std::size_t k = 0; k < suffix.size(); ++k) {
+        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+        if (lower(end[k]) != lower(suffix[k]))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 SaveNameProblem saveNameProblem(std::string_view name)
 {
     if (name.empty())
         return SaveNameProblem::Empty;
-    if (name.starts_with(savePrefix) || name.ends_with(autoSaveSuffix) ||
+    if (name.starts_with(savePrefix) || endsWithIgnoringCase(name, autoSaveSuffix) ||
         name.find_first_of("/\\") != std::string_view::npos)
         return SaveNameProblem::Protected;
     if (name.find(',') != std::string_view::npos)

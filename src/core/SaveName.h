@@ -17,7 +17,7 @@ inline constexpr std::string_view autoSaveSuffix = "_AutoSave";
 enum class SaveNameProblem : int {
     None = 0,
     Empty,            // nothing typed
-    Protected,        // begins with "SAVE_", ends with "_AutoSave", or holds '/' or '\\'
+    Protected,        // begins with "SAVE_", ends with "_AutoSave" in any letter case, or holds '/' or '\\'
     Comma,            // would split the save header into more fields
     EdgeBlanks,       // blanks at either end, which the header reader trims away
     ControlCharacter, // line ends, tabs and other control characters

@@ -62,6 +62,7 @@ TEST_F(Menus, AFailedDefaultLoadIsReportedAndNoDynastyCanBeStarted)
 {
     gm().defaultManager->defaultTeams = "data/no-such-teams.txt";
     ASSERT_TRUE(launchGame(game.world));
+    driver().runFrames(1); // the start-up screen starts its job
     ASSERT_TRUE(finishJobs());
     driver().runFrames(3);
     ASSERT_EQ(game.screens().currentScreen, "MainMenuScreen");
@@ -97,7 +98,7 @@ TEST_F(Menus, ContinueOnANewestAutosaveLoadsTheAutosaveFolder)
 {
     ASSERT_TRUE(makeSaves({{"Tide", false, 1'600'000'000}}));
     // The autosave holds a later week than its main save.
-    ASSERT_TRUE(loadSeededDynasty(game, SeededDynasty::at(1, 1)));
+    ASSERT_TRUE(loadDynasty(1));
     {
         const TimeManager::FixedEpoch at(1'600'000'500);
         gm().gameInfo->saveName = "Tide";
@@ -242,7 +243,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(makeSaves({{"Alpha", false, 1'600'000'000}, {"Alpha", true, 1'600'000'100}}));
-        ASSERT_TRUE(loadSeededDynasty(game, SeededDynasty::at(1, 0)));
+        ASSERT_TRUE(loadDynasty(0));
         gm().gameInfo->saveName = "Current";
         ASSERT_TRUE(visit("SaveGameScreen"));
     }
@@ -356,7 +357,7 @@ TEST_F(SaveScreen, AFailedSaveKeepsTheNameTheMarkAndTheList)
 
 TEST_F(Menus, TheAutosaveSwitchShowsTheSettingAndMarksTheGameWhenFlipped)
 {
-    ASSERT_TRUE(loadSeededDynasty(game, SeededDynasty::at(1, 0)));
+    ASSERT_TRUE(loadDynasty(0));
     gm().settingsManager->autosave = true;
     gm().gameInfo->updateTouched(false);
     ASSERT_TRUE(visit("SettingsScreen"));

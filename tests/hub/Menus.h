@@ -40,7 +40,7 @@ public:
 
     GameManager& gm() { return game.gm(); }
     pf::HeadlessDriver& driver() { return game.driver; }
-    std::filesystem::path dataPath() const { return game.gm().saveManager->dataPath; }
+    std::filesystem::path dataPath() { return game.gm().saveManager->dataPath; }
 
     // One save to make: its name, whether it is the autosave of that name, and its time.
     struct SaveSpec {
@@ -48,10 +48,20 @@ public:
         bool autoSave = false;
         std::int64_t timestamp = 1'600'000'000;
     };
+    // Loads the seed-1 dynasty at `week` without leaving its save folder behind.
+    bool loadDynasty(int week)
+    {
+        if (!loadSeededDynasty(game, SeededDynasty::at(1, week)))
+            return false;
+        std::filesystem::remove_all(dataPath() / "SAVE_SeededDynasty");
+        return true;
+    }
+
     // Writes the seed-1 dynasty (week 0) as each save, then rebuilds the default league.
+    // The data directory then holds these saves only.
     bool makeSaves(const std::vector<SaveSpec>& saves)
     {
-        if (!loadSeededDynasty(game, SeededDynasty::at(1, 0)))
+        if (!loadDynasty(0))
             return false;
         for (const SaveSpec& save : saves) {
             const TimeManager::FixedEpoch at(save.timestamp);
@@ -131,7 +141,7 @@ public:
                 names.push_back(node->childAt(i)->name());
         return names;
     }
-    bool folderExists(const std::string& folder) const { return std::filesystem::is_directory(dataPath() / folder); }
+    bool folderExists(const std::string& folder) { return std::filesystem::is_directory(dataPath() / folder); }
 };
 
 } // namespace gd::test

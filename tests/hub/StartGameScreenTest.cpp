@@ -10,6 +10,7 @@
 #include "league/Coach.h"
 #include "platform/InputField.h"
 #include "platform/Slider.h"
+#include "widgets/RosterUI.h"
 #include "widgets/TeamPicker.h"
 
 #include <fstream>
@@ -70,7 +71,9 @@ TEST_F(NewDynastyScreen, OpensOnTheTopRankedTeamWithItsGradesAndRoster)
     EXPECT_TRUE(shown(screenPath + "Tabs/Roster"));
     EXPECT_FALSE(shown(screenPath + "Tabs/Info"));
     EXPECT_FALSE(shown(screenPath + "Tabs/Roster/NotFound"));
-    EXPECT_GT(children(screenPath + "Tabs/Roster/Scroll View/Viewport/Content").size(), 40u);
+    // The list opens on the quarterbacks, as the roster screen does.
+    EXPECT_EQ(children(screenPath + "Tabs/Roster/Scroll View/Viewport/Content").size(),
+              RosterUI::getPlayers(gm(), *team, "QB", false).size());
     driver().advance(0.25);
     EXPECT_EQ(screen()->tabBar().current(), "Roster");
     EXPECT_FALSE(screen()->tabBar().sliding());

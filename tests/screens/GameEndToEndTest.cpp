@@ -45,8 +45,9 @@ protected:
     // Closes a screen's first-visit help when it is open.
     void closeHelp()
     {
-        if (openPrompt() == "Help")
+        if (openPrompt() == "Help") {
             ASSERT_TRUE(accept("Help"));
+        }
     }
     // The league holds together and the hub's week badge tells the calendar's week.
     void checkHub(const std::string& when)
@@ -55,8 +56,9 @@ protected:
         ASSERT_EQ(scene(), "MainGameScreen");
         const int week = gm().gameInfo->week;
         EXPECT_EQ(checkLeague(gm(), week >= 0), std::vector<std::string>{});
-        if (week >= 0)
+        if (week >= 0) {
             EXPECT_EQ(checkSeason(gm()), std::vector<std::string>{});
+        }
         EXPECT_EQ(hub.text(test::dynastyPath + "WeekThumbnail/Week"), DynastyTab::weekText(week));
     }
     // Runs a hub task's calendar step with its autosave and closes every result prompt.

@@ -29,6 +29,10 @@ enum class SaveNameProblem : int {
 // staging and backup names) stays within the 255 bytes a file system allows.
 inline constexpr std::size_t maxSaveNameBytes = 200;
 
+// Whether two folder or save names are the same to a file system that ignores letter case
+// (ASCII letters compared without case, every other byte as it is).
+bool sameIgnoringCase(std::string_view a, std::string_view b);
+
 // The first problem of `name`, checked in the order of the enumeration.
 SaveNameProblem saveNameProblem(std::string_view name);
 

@@ -123,12 +123,7 @@ void MainMenuScreen::loadDynasty()
 void MainMenuScreen::dynastyLoaded(bool result)
 {
     loading = false;
-    if (result) {
-        gameManager->screenManager->loadScene("MainGameScreen");
-        return;
-    }
-    openPrompt("Error", std::string(loadErrorMessage));
-    restoreDefaultLeague(*gameManager);
+    openHubOrReport(*this, result, loadErrorMessage);
 }
 
 } // namespace gd

@@ -3,6 +3,7 @@
 #include "core/DefaultManager.h"
 #include "core/SaveManager.h"
 #include "core/SaveName.h"
+#include "core/ScreenManager.h"
 #include "league/Avatar.h"
 #include "platform/Node.h"
 #include "platform/Preferences.h"
@@ -14,25 +15,6 @@
 #include <system_error>
 
 namespace gd {
-namespace {
-
-char lowerAscii(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool sameIgnoringCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (lowerAscii(a[i]) != lowerAscii(b[i]))
-            return false;
-    return true;
-}
-
-} // namespace
-
 bool restoreDefaultLeague(GameManager& gm)
 {
     gm.defaultManager->initializeDefaults();
@@ -40,6 +22,17 @@ bool restoreDefaultLeague(GameManager& gm)
     gm.defaultManager->clearDefaults();
     gm.defaultManager->defaultLeagueLoaded = loaded;
     return loaded;
+}
+
+void openHubOrReport(Helper& screen, bool loaded, std::string_view errorMessage)
+{
+    GameManager& gm = *screen.gameManager;
+    if (loaded) {
+        gm.screenManager->loadScene("MainGameScreen");
+        return;
+    }
+    restoreDefaultLeague(gm);
+    screen.openPrompt("Error", std::string(errorMessage));
 }
 
 void applyStoredTheme(pf::World& world)

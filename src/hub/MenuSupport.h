@@ -40,6 +40,10 @@ void startScreenJob(T& owner, std::function<bool()> body, std::function<void(T&,
 // DefaultManager::defaultLeagueLoaded. False when it did not load.
 bool restoreDefaultLeague(GameManager& gm);
 
+// The end of a job that loads or makes a dynasty: the hub when it succeeded; else the
+// default league rebuilt and the screen's "Error" with `errorMessage`.
+void openHubOrReport(Helper& screen, bool loaded, std::string_view errorMessage);
+
 // The preference key of the theme variant and the theme switch every menu and the hub share.
 inline constexpr std::string_view themePreference = "Theme";
 // Activates the stored variant ("Light" when none is stored).

@@ -176,12 +176,7 @@ void LoadGameScreen::loadDynasty()
 void LoadGameScreen::dynastyLoaded(bool result)
 {
     loading = false;
-    if (result) {
-        gameManager->screenManager->loadScene("MainGameScreen");
-        return;
-    }
-    restoreDefaultLeague(*gameManager);
-    openPrompt("Error", std::string(loadErrorMessage));
+    openHubOrReport(*this, result, loadErrorMessage);
 }
 
 // ---- Save screen --------------------------------------------------------------------------

@@ -283,17 +283,14 @@ void StartGameScreen::createDynasty(bool overwrite)
 void StartGameScreen::dynastyCreated(bool result)
 {
     creating = false;
-    if (result) {
-        gameManager->screenManager->loadScene("MainGameScreen");
-        return;
+    // A failed job may have stopped half way: the league goes back to the default one,
+    // and the picker to its teams.
+    openHubOrReport(*this, result, createErrorMessage);
+    if (!result) {
+        if (TeamPicker* teams = picker())
+            teams->fillInConference("Top 25");
+        selectedTeam(nullptr);
     }
-    // The job may have stopped half way: the league goes back to the default one, and the
-    // picker to its teams.
-    restoreDefaultLeague(*gameManager);
-    if (TeamPicker* teams = picker())
-        teams->fillInConference("Top 25");
-    selectedTeam(nullptr);
-    openPrompt("Error", std::string(createErrorMessage));
 }
 
 } // namespace gd

@@ -16,7 +16,7 @@ MergedAssets assetsFor(TestGame::Scenes scenes)
     case TestGame::Scenes::WithTestScreens:
         return MergedAssets(GRIDIRON_TEST_DATA "/layouts");
     case TestGame::Scenes::WithSceneStandIns:
-        return MergedAssets(GRIDIRON_TEST_DATA "/scenes");
+        return MergedAssets(GRIDIRON_TEST_DATA "/scenes", MergedAssets::Overlay::FillGaps);
     case TestGame::Scenes::Shipped:
         break;
     }

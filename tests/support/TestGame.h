@@ -5,8 +5,9 @@
 // With Scenes::WithTestScreens the test layouts of tests/data/layouts can be
 // loaded as screens too (stand-in menu, hub and list screens, StandInScreens.h).
 // With Scenes::WithSceneStandIns the shipped screens load as they are, and every scene the
-// game names but has no screen for yet loads as an empty one-line scene
-// (tests/data/scenes), so a test can follow a button to its scene by name.
+// game names but does not ship yet loads as an empty one-line scene (tests/data/scenes),
+// so a test can follow a button to its scene by name; a stand-in left behind once its
+// screen lands is never used.
 
 #include "core/GameManager.h"
 #include "platform/HeadlessDriver.h"

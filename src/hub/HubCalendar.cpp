@@ -10,7 +10,6 @@
 #include "core/SettingsManager.h"
 #include "core/ThreadManager.h"
 #include "hub/MainGameScreen.h"
-#include "hub/TextAt.h"
 #include "hub/SettingsTab.h"
 #include "league/Injury.h"
 #include "league/Matchup.h"
@@ -26,6 +25,7 @@
 #include "season/Calendar.h"
 #include "season/OffseasonManager.h"
 #include "widgets/Confetti.h"
+#include "widgets/NodeTexts.h"
 #include "widgets/NotFound.h"
 #include "widgets/Portrait.h"
 #include "widgets/TeamBadge.h"
@@ -47,7 +47,6 @@ std::optional<CalendarTask> taskOf(std::string_view stateWord)
             return task;
     return std::nullopt;
 }
-
 
 // "Week" for exactly one week, else "Weeks".
 std::string weeksText(int weeks)

@@ -95,11 +95,10 @@ void MainGameScreen::registerPrompts()
     addPrompt("Commits", next);
     addPrompt("Injury", next);
     addPrompt("SaveWarn", [this] { quickSave(); }, next);
-    addPrompt("GameInfo", {}, next);
-    addPrompt("TeamInfo", {}, next);
-    addPrompt("CoachInfo", {}, next);
     addPrompt("CutWarn", [this] { simulateWeek("Offseason"); }, next);
-    linkCards();
+    // "GameInfo", "TeamInfo" and "CoachInfo", linked to one another; closing one goes on
+    // with the queue.
+    cards_.registerCards(*this, next);
 }
 
 void MainGameScreen::setUpTabs()

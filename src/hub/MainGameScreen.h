@@ -27,6 +27,7 @@
 #include "core/HubScreen.h"
 #include "platform/Handle.h"
 #include "platform/NodeRef.h"
+#include "prompts/CardLinks.h"
 #include "widgets/TabBar.h"
 
 #include <array>
@@ -108,7 +109,8 @@ public:
     // it (at once) when a page change ends, so a swipe moves the marker when it lands.
     void tabChanged(int tab, bool skipAnimate = true);
 
-    // The cards: open the game, team or coach card on one record.
+    // The cards: open the game, team or coach card on one record. Closing a card goes on
+    // with the queue; a card opened from another replaces it.
     void viewGameInfo(const std::string& matchupID);
     void viewTeamInfo(const std::string& teamID);
     void viewCoachInfo(const std::string& coachID);
@@ -182,8 +184,6 @@ protected:
 
 private:
     void registerPrompts();
-    // Gives the card prompts this hub's card openers as their links.
-    void linkCards();
     void setUpTabs();
     void bindSettingsButtons();
     pf::PageView* pageView() const;
@@ -199,6 +199,7 @@ private:
     pf::Node* fillListPrompt(const std::string& prompt, pf::Node* rowTemplate, const std::string& pool, int count);
 
     TabBar tabs_;
+    CardLinks cards_;
     std::vector<pf::Handle<HubTab>> tabComponents_; // in refresh order
     pf::Handle<TasksTab> tasksTab_;
     pf::Handle<SettingsTab> settingsTab_;

@@ -5,7 +5,6 @@
 #include "core/GameManager.h"
 #include "core/Numbers.h"
 #include "hub/MainGameScreen.h"
-#include "hub/TextAt.h"
 #include "league/Matchup.h"
 #include "league/Rivalry.h"
 #include "league/Team.h"
@@ -14,6 +13,7 @@
 #include "platform/Node.h"
 #include "platform/PageView.h"
 #include "platform/Text.h"
+#include "widgets/NodeTexts.h"
 #include "widgets/Screen.h"
 #include "widgets/TeamBadge.h"
 
@@ -23,8 +23,6 @@ namespace gd {
 namespace {
 
 constexpr std::string_view pagesPath = "Matchups/Matchups";
-
-
 
 } // namespace
 

@@ -7,7 +7,7 @@
 #include "league/Conference.h"
 #include "league/Team.h"
 #include "platform/Node.h"
-#include "platform/Text.h"
+#include "widgets/NodeTexts.h"
 #include "widgets/Screen.h"
 #include "widgets/TeamBadge.h"
 #include "widgets/UIFade.h"
@@ -97,13 +97,9 @@ void StatsTab::drawCard(std::string_view path, const std::string* uid, bool conf
     if (!card)
         return;
     const Team* team = uid && gameManager ? gameManager->teamManager->getTeamByID(*uid) : nullptr;
-    const auto write = [card](std::string_view child, const std::string& text) {
-        if (auto* label = card->findComponent<pf::Text>(child))
-            label->setText(text);
-    };
-    write("Rank", team ? "#" + formatInt(conferenceRank ? team->confRank : team->nationalRank) : "");
-    write("Name", team ? team->name : "");
-    write("Nickname", team ? team->nickname : "");
+    setTextAt(*card, "Rank", team ? "#" + formatInt(conferenceRank ? team->confRank : team->nationalRank) : "");
+    setTextAt(*card, "Name", team ? team->name : "");
+    setTextAt(*card, "Nickname", team ? team->nickname : "");
     if (pf::Node* badge = card->find("Logo/Thumbnail")) {
         badge->setActive(team != nullptr);
         if (team)

@@ -1,5 +1,4 @@
 #include "hub/TasksTab.h"
-#include "hub/TextAt.h"
 
 #include "core/GameInfo.h"
 #include "core/GameManager.h"
@@ -14,6 +13,7 @@
 #include "platform/World.h"
 #include "recruiting/RecruitingManager.h"
 #include "widgets/DisplayTexts.h"
+#include "widgets/NodeTexts.h"
 #include "widgets/Portrait.h"
 #include "widgets/TeamBadge.h"
 
@@ -21,7 +21,6 @@ namespace gd {
 namespace {
 
 constexpr std::string_view listContent = "Tasks/Viewport/Content";
-
 
 // One side of a game card: the badge "<side>" > "Thumbnail", "<side>Record" and the
 // portrait "<side>Coach" (hidden while the post is vacant). An unknown team leaves the

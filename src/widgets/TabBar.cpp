@@ -122,8 +122,10 @@ void TabBar::update()
         placeMarker(endX);
         return;
     }
+    // The clock is a running sum of frame times, so a slide's full duration can come out a
+    // rounding error short of it; that much early still ends the slide.
     const double t = (marker->world().time() - startTime_) / slideSeconds;
-    if (t >= 1) {
+    if (t >= 1 - 1e-9) {
         sliding_ = false;
         placeMarker(endX);
         return;

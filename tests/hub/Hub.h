@@ -129,4 +129,26 @@ private:
     TestGame& game_;
 };
 
+// A suite on one shared seed-1 dynasty at week 1 with the hub opened afresh for each test:
+//
+//   class HubPanels : public test::SharedHubTest {};
+//   TEST_F(HubPanels, ...) { hub.driver().click(...); ... }
+//
+// Each test puts back what it changes in the league.
+class SharedHubTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() { shared.load(seedOne(1), TestGame::Scenes::WithSceneStandIns); }
+    static void TearDownTestSuite() { shared.reset(); }
+    static inline SharedDynasty shared;
+
+    HubGame hub{shared.game()};
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(shared.loaded());
+        ASSERT_TRUE(hub.open());
+    }
+    GameManager& gm() { return shared.game().gm(); }
+};
+
 } // namespace gd::test

@@ -6,22 +6,10 @@
 namespace gd {
 namespace {
 
-using test::HubGame;
 using test::pagesPath;
 
-class HubNavigation : public testing::Test {
+class HubNavigation : public test::SharedHubTest {
 protected:
-    static void SetUpTestSuite() { shared.load(test::seedOne(1), test::TestGame::Scenes::WithSceneStandIns); }
-    static void TearDownTestSuite() { shared.reset(); }
-    static inline test::SharedDynasty shared;
-
-    HubGame hub{shared.game()};
-
-    void SetUp() override
-    {
-        ASSERT_TRUE(shared.loaded());
-        ASSERT_TRUE(hub.open());
-    }
     ScreenManager& screens() { return shared.game().screens(); }
 
     // Clicks `path`, expects the navigator at `scene`, and comes back to the hub.
@@ -30,8 +18,11 @@ protected:
         ASSERT_TRUE(hub.driver().click(path)) << path;
         hub.driver().runFrames(2);
         EXPECT_EQ(screens().currentScreen, scene) << path;
-        screens().back();
-        hub.driver().runFrames(2);
+        // A screen that opens its help on the first visit takes the first back to close it.
+        for (int press = 0; press < 2 && screens().currentScreen != "MainGameScreen"; ++press) {
+            hub.driver().pressBack();
+            hub.driver().runFrames(2);
+        }
         ASSERT_EQ(screens().currentScreen, "MainGameScreen") << "back from " << scene;
     }
 };

@@ -11,33 +11,22 @@
 #include "league/Coach.h"
 #include "league/Conference.h"
 #include "league/Matchup.h"
+#include "league/Player.h"
 #include "league/Team.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/PageView.h"
+#include "recruiting/RecruitingManager.h"
 
 namespace gd {
 namespace {
 
 using test::dynastyPath;
-using test::HubGame;
 using test::pagesPath;
 
 // One dynasty for the suite: each test sets the records it reads and redraws.
-class HubPanels : public testing::Test {
+class HubPanels : public test::SharedHubTest {
 protected:
-    static void SetUpTestSuite() { shared.load(test::seedOne(1), test::TestGame::Scenes::WithSceneStandIns); }
-    static void TearDownTestSuite() { shared.reset(); }
-    static inline test::SharedDynasty shared;
-
-    HubGame hub{shared.game()};
-
-    void SetUp() override
-    {
-        ASSERT_TRUE(shared.loaded());
-        ASSERT_TRUE(hub.open());
-    }
-    GameManager& gm() { return shared.game().gm(); }
     Coach& coach() { return *gm().gameInfo->coach(); }
     Team& team() { return *gm().gameInfo->team(); }
     DynastyTab& dynasty() { return *hub.at("Tabs/Content/MainTab/DynastyInfo")->getComponent<DynastyTab>(); }
@@ -177,6 +166,103 @@ TEST_F(HubPanels, AGameCardShowsTheOpponentAndTheResultFromTheUsersSide)
     schedule().refresh();
     EXPECT_EQ(text("MatchupInfo"), "Loss: 10 - 24");
     first.awayScore = first.homeScore = 0;
+}
+
+TEST_F(HubPanels, TheResultListsShowTheirRowsAndSkipRecordsThatAreGone)
+{
+    MainGameScreen& screen = *hub.hub();
+    auto& recruits = gm().recruitingManager->recruits;
+    ASSERT_GE(recruits.size(), 2u);
+    Recruit& own = *recruits.begin()->second;
+    Recruit& orphan = *std::next(recruits.begin())->second;
+    const std::string ownWas = own.committed;
+    const std::string orphanWas = orphan.committed;
+    own.committed = team().uid;
+    orphan.committed = "NoSuchTeam";
+    screen.commits = {own.playerID, orphan.playerID, "NoSuchPlayer"};
+    screen.promptList = {{"Commits", "", ""}};
+    screen.nextPrompt();
+    ASSERT_EQ(hub.prompt(), "Commits");
+    const std::string commits = test::promptsPath + "CommitsPrompt/Content/Scroll View/Viewport/Content";
+    ASSERT_EQ(hub.find(commits)->childCount(), 1);
+    const std::string row = commits + "/" + own.playerID + "/";
+    EXPECT_EQ(hub.text(row + "Name"), gm().playerManager->getPlayer(own.playerID)->getName());
+    EXPECT_EQ(hub.text(row + "Description"), "Committed to " + team().getFullName());
+    EXPECT_EQ(hub.find(row + "Background")->getComponent<pf::Image>()->ownColor(), ColorManager::hexToColor("#4A4A4A"));
+    for (int star = 1; star <= 5; ++star)
+        EXPECT_EQ(hub.find(row + "ActiveStars/Star" + std::to_string(star))->activeSelf(), own.stars >= star);
+    own.committed = ownWas;
+    orphan.committed = orphanWas;
+    ASSERT_TRUE(hub.accept("Commits"));
+    EXPECT_EQ(hub.prompt(), "");
+
+    // A game that is not there is passed over; so is an injured player who is gone.
+    Player& hurt = *gm().playerManager->getPlayer(team().roster.front());
+    const int typeWas = hurt.injuryType;
+    const int lengthWas = hurt.injuryLength;
+    hurt.injuryType = -1;
+    hurt.injuryLength = 1;
+    gm().gameInfo->injuries = {hurt.uid, "NoSuchPlayer"};
+    screen.promptList = {{"GameInfo", "NoSuchGame", ""}, {"Injury", "", ""}};
+    screen.nextPrompt();
+    EXPECT_EQ(hub.prompt(), "Injury");
+    const std::string injuries = test::promptsPath + "InjuryPrompt/Content/Scroll View/Viewport/Content";
+    ASSERT_EQ(hub.find(injuries)->childCount(), 1);
+    EXPECT_EQ(hub.text(injuries + "/" + hurt.uid + "/InjuryInfo"), "Injury: 1 Week") << "no catalogue entry";
+    hurt.injuryType = typeWas;
+    hurt.injuryLength = lengthWas;
+    gm().gameInfo->injuries.clear();
+    ASSERT_TRUE(hub.accept("Injury"));
+    EXPECT_EQ(hub.prompt(), "");
+}
+
+TEST_F(HubPanels, TheCardsOpenOnTheirRecordsLinkToOneAnotherAndGoOnWithTheQueue)
+{
+    MainGameScreen& screen = *hub.hub();
+    ASSERT_TRUE(hub.driver().click(dynastyPath + "TeamThumbnail/TeamInfoButton"));
+    EXPECT_EQ(hub.prompt(), "TeamInfo");
+    EXPECT_EQ(hub.text(test::promptsPath + "TeamInfoPrompt/Header/Name"), team().getFullName());
+    // The team card's coach link replaces it with the coach card.
+    ASSERT_TRUE(hub.driver().click(test::promptsPath + "TeamInfoPrompt/Header/CoachButton"));
+    EXPECT_EQ(hub.prompt(), "CoachInfo");
+    EXPECT_EQ(hub.text(test::promptsPath + "CoachInfoPrompt/Header/Name"), coach().getName());
+    ASSERT_TRUE(hub.cancel("CoachInfo"));
+    EXPECT_EQ(hub.prompt(), "");
+    for (const char* button : {"CoachCard/CoachInfoButton", "CoachCard/InfoButton"}) {
+        ASSERT_TRUE(hub.driver().click(dynastyPath + button));
+        EXPECT_EQ(hub.prompt(), "CoachInfo") << button;
+        ASSERT_TRUE(hub.cancel("CoachInfo"));
+    }
+
+    // The week's game from its task card and from the schedule.
+    const Matchup& next = *gm().matchupManager->getMatchup(team().uid, gm().gameInfo->season, 1);
+    ASSERT_TRUE(hub.clickTask("GameInfo"));
+    EXPECT_EQ(hub.prompt(), "GameInfo");
+    EXPECT_EQ(hub.text(test::promptsPath + "GameInfoPrompt/Header/AwayRecord"),
+              hub.text(test::tasksPath + "GameInfo/AwayRecord"));
+    ASSERT_TRUE(hub.cancel("GameInfo"));
+    ASSERT_TRUE(hub.driver().click(test::footerPath + "ScheduleButton"));
+    hub.driver().runFrames(20);
+    pf::Node& first = *hub.find(pagesPath + "LeagueInfo/Schedule/Matchups/Matchups/Content")->childAt(0);
+    ASSERT_TRUE(first.findComponent<pf::Button>("GameInfoButton")->click());
+    EXPECT_EQ(hub.prompt(), "GameInfo");
+    ASSERT_TRUE(hub.cancel("GameInfo"));
+    screen.switchTab(0, true);
+
+    // From the queue: the game card, a team opened from it, and closing that shows the
+    // next result.
+    screen.promptList = {{"GameInfo", next.uid, ""}, {"Success", "Next", ""}};
+    screen.nextPrompt();
+    EXPECT_EQ(hub.prompt(), "GameInfo");
+    ASSERT_TRUE(hub.driver().click(test::promptsPath + "GameInfoPrompt/Header/HomeTeamButton"));
+    EXPECT_EQ(hub.prompt(), "TeamInfo");
+    EXPECT_EQ(hub.text(test::promptsPath + "TeamInfoPrompt/Header/Name"),
+              gm().teamManager->getTeamByID(next.homeTeam)->getFullName());
+    ASSERT_TRUE(hub.cancel("TeamInfo"));
+    EXPECT_EQ(hub.prompt(), "Success");
+    EXPECT_EQ(hub.promptMessage("Success"), "Next");
+    ASSERT_TRUE(hub.accept("Success"));
+    EXPECT_EQ(hub.prompt(), "");
 }
 
 TEST_F(HubPanels, TheStatsCardsRotateAndWrapAndPauseWhileAJobRuns)

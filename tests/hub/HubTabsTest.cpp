@@ -15,18 +15,13 @@ using test::HubGame;
 using test::pagesPath;
 using test::promptsPath;
 
-class HubTabs : public testing::Test {
+class HubTabs : public test::SharedHubTest {
 protected:
-    static void SetUpTestSuite() { shared.load(test::seedOne(1), test::TestGame::Scenes::WithSceneStandIns); }
-    static void TearDownTestSuite() { shared.reset(); }
-    static inline test::SharedDynasty shared;
-
-    HubGame hub{shared.game()};
-
     void SetUp() override
     {
-        ASSERT_TRUE(shared.loaded());
-        ASSERT_TRUE(hub.open());
+        SharedHubTest::SetUp();
+        if (HasFatalFailure())
+            return;
         hub.driver().runFrames(1); // the layout pass places the footer's buttons
     }
 
@@ -72,20 +67,20 @@ TEST_F(HubTabs, ASwipeMovesTheMarkerAtOnceWhenThePageLands)
 
 TEST_F(HubTabs, BackFromAScreenShowsTheTabItWasLeftOnWithTheMarkerAtRest)
 {
-    ASSERT_TRUE(hub.driver().click(footerPath + "TeamManagementButton"));
+    ASSERT_TRUE(hub.driver().click(footerPath + "StatsButton"));
     hub.driver().runFrames(20);
-    ASSERT_TRUE(hub.driver().click(pagesPath + "Team/Team/RosterButton"));
+    ASSERT_TRUE(hub.driver().click(pagesPath + "Stats/Stats/PlayersButton"));
     hub.driver().runFrames(2);
-    ASSERT_EQ(hub.game().screens().currentScreen, "RosterScreen");
+    ASSERT_EQ(hub.game().screens().currentScreen, "PlayerStats");
 
     hub.driver().pressBack();
     hub.driver().runFrames(3);
     ASSERT_EQ(hub.game().screens().currentScreen, "MainGameScreen");
-    EXPECT_EQ(hub.hub()->currentTab, 3);
-    EXPECT_EQ(pages()->currentPage(), 3);
+    EXPECT_EQ(hub.hub()->currentTab, 2);
+    EXPECT_EQ(pages()->currentPage(), 2);
     EXPECT_FALSE(hub.hub()->tabBar().sliding());
-    EXPECT_FLOAT_EQ(markerX(), tabX(3));
-    EXPECT_FLOAT_EQ(pages()->horizontalNormalizedPosition(), 0.75f);
+    EXPECT_FLOAT_EQ(markerX(), tabX(2));
+    EXPECT_FLOAT_EQ(pages()->horizontalNormalizedPosition(), 0.5f);
 }
 
 TEST_F(HubTabs, HelpOpensOnTheFirstVisitOnlyAndBackAsksBeforeLeaving)

@@ -50,9 +50,10 @@ TEST_P(TaskListWeek, ShowsTheCardsOfTheWeekInOrder)
     EXPECT_EQ(hub.taskNames(), expected.cards);
 
     const int week = expected.week;
-    if (week != -3 && week != -2 && week != -1)
+    if (week != -3 && week != -2 && week != -1) {
         EXPECT_EQ(hub.text(tasksPath + "Recruiting/Text"),
                   week == -5 ? "Final Week of Recruiting" : week == -4 ? "Recruiting Over" : "Recruiting");
+    }
     if (week == 17) {
         // The national championship, which the user did not play in.
         const std::vector<Matchup*> final = gm.matchupManager->getMatchupsByWeek(16);

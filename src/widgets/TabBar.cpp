@@ -122,8 +122,8 @@ void TabBar::update()
         placeMarker(endX);
         return;
     }
-    // The clock is a running sum of frame times, so a slide's full duration can come out a
-    // rounding error short of it; that much early still ends the slide.
+    // The clock sums frame steps, so a slide of exactly its length can land a hair short
+    // of 1 and would otherwise take one more frame to settle.
     const double t = (marker->world().time() - startTime_) / slideSeconds;
     if (t >= 1 - 1e-9) {
         sliding_ = false;

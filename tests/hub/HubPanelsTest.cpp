@@ -18,6 +18,8 @@
 #include "platform/PageView.h"
 #include "recruiting/RecruitingManager.h"
 
+#include <utility>
+
 namespace gd {
 namespace {
 
@@ -297,7 +299,7 @@ TEST_F(HubPanels, TheStatsCardsRotateAndWrapAndPauseWhileAJobRuns)
     EXPECT_TRUE(hub.driver().runUntil([&stats] { return stats.currentConference == 1; }, 250));
 }
 
-TEST_F(HubPanels, TheDivisionCardOfAOneDivisionConferenceOrOfNoneAtAll)
+TEST_F(HubPanels, TheDivisionCardOfAOneDivisionConferenceAndTheCardsWithNoTeams)
 {
     StatsTab& stats = *hub.hub()->statsTab();
     const std::string user = team().uid;
@@ -321,6 +323,19 @@ TEST_F(HubPanels, TheDivisionCardOfAOneDivisionConferenceOrOfNoneAtAll)
     EXPECT_FALSE(hub.find(pagesPath + "Stats/Rankings/Conference/Logo/Thumbnail")->activeSelf());
     alone.conference = conference;
     gm().gameInfo->setTeam(user);
+
+    // No poll yet: the top-25 card is empty too.
+    std::vector<std::pair<Team*, int>> ranks;
+    for (const auto& [uid, t] : gm().teamManager->allTeams)
+        ranks.emplace_back(t.get(), std::exchange(t->nationalRank, 0));
+    stats.refresh();
+    stats.updateRanking();
+    EXPECT_TRUE(stats.rankingTeams.empty());
+    EXPECT_EQ(hub.text(pagesPath + "Stats/Rankings/Rankings/Name"), "");
+    EXPECT_EQ(hub.text(pagesPath + "Stats/Rankings/Rankings/Rank"), "");
+    for (const auto& [t, rank] : ranks)
+        t->nationalRank = rank;
+    stats.refresh();
 }
 
 } // namespace

@@ -65,6 +65,11 @@ TEST_P(TaskListWeek, ShowsTheCardsOfTheWeekInOrder)
         EXPECT_EQ(hub.text(tasksPath + "Boxscore/HomeScore"), std::to_string(final.front()->homeScore));
         EXPECT_EQ(hub.text(tasksPath + "Boxscore/Away/Thumbnail/Name"), away->name.substr(0, 1));
         EXPECT_EQ(hub.text(tasksPath + "Boxscore/AwayRecord"), recordText(away->seasonRecord, away->conferenceRecord));
+        // The card opens that game's card.
+        ASSERT_TRUE(hub.clickTask("Boxscore"));
+        EXPECT_EQ(hub.prompt(), "GameInfo");
+        EXPECT_EQ(hub.text(test::promptsPath + "GameInfoPrompt/Header/AwayRecord"),
+                  recordText(away->seasonRecord, away->conferenceRecord));
     }
 }
 

@@ -23,6 +23,10 @@ namespace gd {
 
 class Save;
 
+// The question before a save folder of the typed name is written over.
+inline constexpr std::string_view overwriteSaveMessage =
+    "A file with this name already exsits. Do you want to overwrite it?";
+
 // Starts `body` as a worker job; `done` runs on the main thread with its result, and only
 // while `owner` still lives (a screen gone with its scene drops the completion).
 template <class T>

@@ -14,6 +14,7 @@
 // "Version", "DeleteButton", and "LoadButton" or "OverwriteButton". Main thread; the load
 // and the save run as worker jobs behind "Loading" and "Saving".
 
+#include "hub/MenuSupport.h"
 #include "platform/NodeRef.h"
 #include "widgets/Screen.h"
 
@@ -86,8 +87,7 @@ private:
 
 class SaveGameScreen : public SaveListScreen {
 public:
-    static constexpr std::string_view overwriteMessage =
-        "A file with this name already exsits. Do you want to overwrite it?";
+    static constexpr std::string_view overwriteMessage = overwriteSaveMessage;
     static constexpr std::string_view savedMessage = "Game was successfully saved!";
     static constexpr std::string_view saveFailedMessage =
         "Your dynasty could not be saved. Nothing was written; check the free space on your device and try again.";

@@ -13,6 +13,7 @@
 // "Beard", "Hair", "HairColor", "Outfit", "Glasses" (each > "Slider"), the portrait "Avatar"
 // and "StartButton". Main thread; the job touches only its own copy of the entries.
 
+#include "hub/MenuSupport.h"
 #include "league/Avatar.h"
 #include "prompts/CardLinks.h"
 #include "widgets/Screen.h"
@@ -35,8 +36,7 @@ class TeamPicker;
 
 class StartGameScreen : public Screen {
 public:
-    static constexpr std::string_view overwriteMessage =
-        "A file with this name already exsits. Do you want to overwrite it?";
+    static constexpr std::string_view overwriteMessage = overwriteSaveMessage;
     static constexpr std::string_view createErrorMessage = "There was an error creating this dynasty";
     static constexpr std::string_view coachNameMessage =
         "Sorry, your coach's name cannot contain a comma, a line break or a tab.";

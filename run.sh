@@ -1,7 +1,7 @@
 #!/bin/sh
-# Builds the game and runs it. Until the screens exist this is the headless
-# tool: with no arguments it loads the default league and shows it; arguments
-# go to the tool (try ./run.sh --help).
+# Builds the game and runs it. With no arguments it opens the game's window: the
+# start-up screen loads the default league, then the main menu. Arguments go to the
+# headless tool gridiron-sim instead (try ./run.sh --help, ./run.sh league).
 set -e
 cd "$(dirname "$0")"
 . tools/deps.sh
@@ -14,5 +14,5 @@ if ! gridiron_build default >"$log" 2>&1; then
   exit 1
 fi
 rm -f "$log"
-[ $# -eq 0 ] && set -- league
+[ $# -eq 0 ] && exec build/default/src/app/game/gridiron
 exec build/default/src/app/gridiron-sim "$@"

@@ -34,6 +34,10 @@ public:
     std::optional<std::string> defaultRivalriesB;
     std::optional<std::string> defaultBowlsB;
 
+    // False once a load of the default league failed, until one succeeds: the main menu
+    // then says so and offers no new dynasty on a league that is not there. Main thread.
+    bool defaultLeagueLoaded = true;
+
     void bind(GameManager& gm) override { gm.defaultManager = this; }
 
     // Copies all eight assets, in the order above; false (each missing asset logged with its

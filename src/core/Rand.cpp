@@ -8,9 +8,29 @@
 
 namespace gd {
 
+namespace {
+
+// Exponent of the rating contest: a stronger rating wins more often than linearly.
+constexpr float kContestExponent = 1.35f;
+
+} // namespace
+
 namespace random_detail {
 
 constinit std::uint64_t state[4] = {0x9E3779B97F4A7C15ull, 0xBF58476D1CE4E5B9ull, 0x94D049BB133111EBull, 1ull};
+
+#ifndef NDEBUG
+int openBatches = 0;
+#endif
+
+thread_local constinit ContestPowers contestPowers;
+
+float ContestPowers::fill(Entry& entry, float x, std::uint32_t bits)
+{
+    entry.bits = bits;
+    entry.power = std::pow(x, kContestExponent);
+    return entry.power;
+}
 
 } // namespace random_detail
 
@@ -18,9 +38,6 @@ namespace {
 
 constexpr std::string_view kIdAlphabet =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-
-// Exponent of the rating contest: a stronger rating wins more often than linearly.
-constexpr float kContestExponent = 1.35f;
 
 // Safety net for randDistribute: real callers finish in a few dozen passes; inputs whose
 // budget can never be spent (slots far above every spike) stop here.
@@ -45,38 +62,6 @@ struct ClockSeed {
     }
 } const clockSeed;
 
-// x^1.35 for the rating contest. The contest raises the same few hundred ratings again and
-// again (a skill with form, boost, advantage and injury applied, or a fixed target), so
-// the results are kept by the bits of the float: a hit gives the very float powf gave.
-class ContestPowers {
-public:
-    // x > 0 (NaN excluded).
-    float operator()(float x)
-    {
-        std::uint32_t bits;
-        std::memcpy(&bits, &x, sizeof bits);
-        Entry& entry = entries_[(bits * 0x9E3779B1u) >> (32 - kBits)];
-        if (entry.bits != bits) {
-            entry.bits = bits;
-            entry.power = std::pow(x, kContestExponent);
-        }
-        return entry.power;
-    }
-
-private:
-    static constexpr int kBits = 12;
-    // Only ratings above 0 are raised, so the bits 0 (+0.0) mark an empty entry.
-    struct Entry {
-        std::uint32_t bits = 0;
-        float power = 0.0f;
-    };
-    std::array<Entry, std::size_t{1} << kBits> entries_{};
-};
-
-// One table per thread: Rand is used by one thread at a time, but the table must not be
-// what two threads share when a test draws from several in turn.
-thread_local ContestPowers contestPower;
-
 } // namespace
 
 void Rand::seed(std::uint64_t value)
@@ -98,16 +83,6 @@ std::string Rand::getID(int length)
             randInt(0, static_cast<int>(kIdAlphabet.size())))];
     }
     return id;
-}
-
-bool Rand::headToHead(float a, float b)
-{
-    // A negative rating would make pow() NaN; such ratings count as no rating at all.
-    const float aa = a > 0.0f ? contestPower(a) : 0.0f;
-    const float bb = b > 0.0f ? contestPower(b) : 0.0f;
-    const int total = random_detail::truncateToInt(aa + bb);
-    const int roll = rand(0, total);
-    return aa >= static_cast<float>(roll);
 }
 
 std::vector<int> Rand::randDistribute(int arraySize, int defaultValue, int x)

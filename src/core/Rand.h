@@ -1,7 +1,10 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
+#include <cassert>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -33,6 +36,11 @@ public:
     // Rating contest: true when rating `a` beats `b`. Ratings raised to 1.35 widen the gap;
     // ties go to `a`. Ratings below 0 (and NaN) count as 0.
     static bool headToHead(float a, float b);
+    // The contest in two steps, for loops that meet the same ratings again and again: the
+    // power of each rating once, then one contest per meeting. headToHead(a, b) is
+    // contest(contestPower(a), contestPower(b)).
+    static float contestPower(float rating);
+    static bool contest(float powerA, float powerB);
 
     // `arraySize` attribute values around `defaultValue` with a budget `x` moved into a few
     // spikes (80, 85, 90 or 93). Inputs that can never spend the budget stop after a bounded
@@ -48,6 +56,19 @@ namespace random_detail {
 
 // The one state, defined in Rand.cpp; seeded from the clock at start-up.
 extern std::uint64_t state[4];
+
+#ifndef NDEBUG
+// Batches holding the state: Rand itself must not draw while one is open, or the batch
+// would hand back a state that forgets those draws.
+extern int openBatches;
+#endif
+
+inline void checkNoBatch()
+{
+#ifndef NDEBUG
+    assert(openBatches == 0 && "Rand drew while a RandBatch holds the state");
+#endif
+}
 
 inline std::uint64_t rotl(std::uint64_t x, int k)
 {
@@ -69,11 +90,6 @@ inline std::uint64_t next(State& s)
     return result;
 }
 
-inline std::uint64_t next()
-{
-    return next(state);
-}
-
 // Unbiased integer in [0, range) by Lemire's multiply-and-reject; range >= 1.
 inline std::uint32_t below(State& s, std::uint32_t range)
 {
@@ -89,15 +105,10 @@ inline std::uint32_t below(State& s, std::uint32_t range)
     return static_cast<std::uint32_t>(m >> 32);
 }
 
-inline std::uint32_t below(std::uint32_t range)
-{
-    return below(state, range);
-}
-
 // Uniform double in [0, 1) from the top 53 bits.
-inline double unit()
+inline double unit(State& s)
 {
-    return static_cast<double>(next() >> 11) * 0x1.0p-53;
+    return static_cast<double>(next(s) >> 11) * 0x1.0p-53;
 }
 
 // float -> int truncating toward zero, saturating instead of overflowing; NaN gives 0.
@@ -112,50 +123,150 @@ inline int truncateToInt(float value)
     return static_cast<int>(value);
 }
 
-} // namespace random_detail
-
-// The draws of a tight loop that makes no other draw, from a copy of the state the
-// compiler can keep in registers; the state is handed back when the batch ends. Exactly the
-// draws Rand::rand would give in the same order, as long as nothing else draws meanwhile.
-class RandBatch {
-public:
-    RandBatch() { std::copy(std::begin(random_detail::state), std::end(random_detail::state), std::begin(s_)); }
-    ~RandBatch() { std::copy(std::begin(s_), std::end(s_), std::begin(random_detail::state)); }
-    RandBatch(const RandBatch&) = delete;
-    RandBatch& operator=(const RandBatch&) = delete;
-
-    // Rand::rand(min, max).
-    int rand(int min, int max)
-    {
-        if (max <= min) {
-            return min;
-        }
-        const auto range = static_cast<std::uint32_t>(std::int64_t{max} - min);
-        return static_cast<int>(std::int64_t{min} + random_detail::below(s_, range));
-    }
-
-private:
-    std::uint64_t s_[4];
-};
-
-inline int Rand::rand(int min, int max)
+// The draws of Rand on a given state: Rand's own, or a batch's copy.
+inline int rand(State& s, int min, int max)
 {
     if (max <= min) {
         return min;
     }
     const auto range = static_cast<std::uint32_t>(std::int64_t{max} - min);
-    return static_cast<int>(std::int64_t{min} + random_detail::below(range));
+    return static_cast<int>(std::int64_t{min} + below(s, range));
+}
+
+inline int randInt(State& s, int min, int max)
+{
+    return truncateToInt(static_cast<float>(rand(s, min, max)));
+}
+
+inline float randF(State& s, float min, float max)
+{
+    const float span = max - min;
+    return static_cast<float>(unit(s) * static_cast<double>(span) + static_cast<double>(min));
+}
+
+inline bool contest(State& s, float powerA, float powerB)
+{
+    const int total = truncateToInt(powerA + powerB);
+    const int roll = rand(s, 0, total);
+    return powerA >= static_cast<float>(roll);
+}
+
+// x^1.35 for the rating contest. The contest raises the same few hundred ratings again and
+// again (a skill with form, boost, advantage and injury applied, or a fixed target), so
+// the results are kept by the bits of the float: a hit gives the very float powf gave.
+class ContestPowers {
+public:
+    // x > 0 (NaN excluded).
+    float operator()(float x)
+    {
+        std::uint32_t bits;
+        std::memcpy(&bits, &x, sizeof bits);
+        Entry& entry = entries_[(bits * 0x9E3779B1u) >> (32 - kBits)];
+        if (entry.bits == bits) {
+            return entry.power;
+        }
+        return fill(entry, x, bits);
+    }
+
+private:
+    static constexpr int kBits = 12;
+    // Only ratings above 0 are raised, so the bits 0 (+0.0) mark an empty entry.
+    struct Entry {
+        std::uint32_t bits = 0;
+        float power = 0.0f;
+    };
+    static float fill(Entry& entry, float x, std::uint32_t bits);
+    std::array<Entry, std::size_t{1} << kBits> entries_{};
+};
+
+// One table per thread: Rand is used by one thread at a time, but the table must not be
+// what two threads share when a test draws from several in turn.
+extern thread_local constinit ContestPowers contestPowers;
+
+} // namespace random_detail
+
+// The draws of a tight loop, from a copy of the state the compiler can keep in registers;
+// the state is handed back when the batch ends. Exactly the draws Rand would give in the
+// same order, as long as nothing draws through Rand meanwhile: code that does (a rare
+// branch calling into other systems) runs under a Pause.
+class RandBatch {
+public:
+    RandBatch() { take(); }
+    ~RandBatch() { give(); }
+    RandBatch(const RandBatch&) = delete;
+    RandBatch& operator=(const RandBatch&) = delete;
+
+    // Rand::rand, Rand::randInt, Rand::randF, Rand::headToHead and Rand::contest.
+    int rand(int min, int max) { return random_detail::rand(s_, min, max); }
+    int randInt(int min, int max) { return random_detail::randInt(s_, min, max); }
+    float randF(float min, float max) { return random_detail::randF(s_, min, max); }
+    bool headToHead(float a, float b) { return contest(Rand::contestPower(a), Rand::contestPower(b)); }
+    bool contest(float powerA, float powerB) { return random_detail::contest(s_, powerA, powerB); }
+
+    // The state back with Rand for the life of the pause, taken again at its end.
+    class Pause {
+    public:
+        explicit Pause(RandBatch& batch) : batch_(batch) { batch_.give(); }
+        ~Pause() { batch_.take(); }
+        Pause(const Pause&) = delete;
+        Pause& operator=(const Pause&) = delete;
+
+    private:
+        RandBatch& batch_;
+    };
+
+private:
+    void take()
+    {
+        std::copy(std::begin(random_detail::state), std::end(random_detail::state), std::begin(s_));
+#ifndef NDEBUG
+        ++random_detail::openBatches;
+#endif
+    }
+    void give()
+    {
+        std::copy(std::begin(s_), std::end(s_), std::begin(random_detail::state));
+#ifndef NDEBUG
+        --random_detail::openBatches;
+#endif
+    }
+
+    std::uint64_t s_[4];
+};
+
+inline int Rand::rand(int min, int max)
+{
+    random_detail::checkNoBatch();
+    return random_detail::rand(random_detail::state, min, max);
 }
 
 inline int Rand::randInt(int min, int max)
 {
-    return random_detail::truncateToInt(static_cast<float>(rand(min, max)));
+    random_detail::checkNoBatch();
+    return random_detail::randInt(random_detail::state, min, max);
 }
 
 inline float Rand::randF(float min, float max)
 {
-    const float span = max - min;
-    return static_cast<float>(random_detail::unit() * static_cast<double>(span) + static_cast<double>(min));
+    random_detail::checkNoBatch();
+    return random_detail::randF(random_detail::state, min, max);
+}
+
+inline float Rand::contestPower(float rating)
+{
+    // A negative rating would make pow() NaN; such ratings count as no rating at all.
+    return rating > 0.0f ? random_detail::contestPowers(rating) : 0.0f;
+}
+
+inline bool Rand::contest(float powerA, float powerB)
+{
+    random_detail::checkNoBatch();
+    return random_detail::contest(random_detail::state, powerA, powerB);
+}
+
+inline bool Rand::headToHead(float a, float b)
+{
+    return contest(contestPower(a), contestPower(b));
 }
 
 } // namespace gd

@@ -51,13 +51,30 @@ bool readUtf8(std::string_view text, bool& control)
     return true;
 }
 
+
+
 } // namespace
 
+bool sameIgnoringCase(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (lower(a[i]) != lower(b[i]))
+            return false;
+    return true;
+}
+
+// An autosave suffix counts in any letter case: on a file system that ignores case,
+// "x_autosave" would be the autosave folder of "x".
 SaveNameProblem saveNameProblem(std::string_view name)
 {
     if (name.empty())
         return SaveNameProblem::Empty;
-    if (name.starts_with(savePrefix) || name.ends_with(autoSaveSuffix) ||
+    const bool autoSaveEnd = name.size() >= autoSaveSuffix.size() &&
+                             sameIgnoringCase(name.substr(name.size() - autoSaveSuffix.size()), autoSaveSuffix);
+    if (name.starts_with(savePrefix) || autoSaveEnd ||
         name.find_first_of("/\\") != std::string_view::npos)
         return SaveNameProblem::Protected;
     if (name.find(',') != std::string_view::npos)

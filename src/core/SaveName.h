@@ -17,7 +17,7 @@ inline constexpr std::string_view autoSaveSuffix = "_AutoSave";
 enum class SaveNameProblem : int {
     None = 0,
     Empty,            // nothing typed
-    Protected,        // begins with "SAVE_", ends with "_AutoSave", or holds '/' or '\\'
+    Protected,        // begins with "SAVE_", ends with "_AutoSave" in any letter case, or holds '/' or '\\'
     Comma,            // would split the save header into more fields
     EdgeBlanks,       // blanks at either end, which the header reader trims away
     ControlCharacter, // line ends, tabs and other control characters
@@ -28,6 +28,10 @@ enum class SaveNameProblem : int {
 // The longest save name in bytes, so that the longest folder made of it (the autosave's
 // staging and backup names) stays within the 255 bytes a file system allows.
 inline constexpr std::size_t maxSaveNameBytes = 200;
+
+// Whether two folder or save names are the same to a file system that ignores letter case
+// (ASCII letters compared without case, every other byte as it is).
+bool sameIgnoringCase(std::string_view a, std::string_view b);
 
 // The first problem of `name`, checked in the order of the enumeration.
 SaveNameProblem saveNameProblem(std::string_view name);

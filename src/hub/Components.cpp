@@ -2,17 +2,22 @@
 
 #include "hub/BowlScreen.h"
 #include "hub/CustomSchedule.h"
-#include "hub/DynastyTab.h"
 #include "hub/MVPWatchScreen.h"
+#include "hub/PlayersOfTheWeekScreen.h"
+#include "hub/YearlyAwardsScreen.h"
+#include "hub/DynastyTab.h"
 #include "hub/MainGameScreen.h"
 #include "hub/NewsTab.h"
-#include "hub/PlayersOfTheWeekScreen.h"
 #include "hub/ScheduleTab.h"
 #include "hub/SettingsTab.h"
 #include "hub/StatsTab.h"
 #include "hub/TasksTab.h"
 #include "hub/TeamTab.h"
-#include "hub/YearlyAwardsScreen.h"
+#include "hub/InitialScreen.h"
+#include "hub/MainMenuScreen.h"
+#include "hub/SaveScreens.h"
+#include "hub/SettingsScreen.h"
+#include "hub/StartGameScreen.h"
 #include "platform/ComponentRegistry.h"
 
 namespace gd {
@@ -33,6 +38,13 @@ void registerHubComponents(pf::ComponentRegistry& registry)
     registry.add<StatsTab>("StatsTab");
     registry.add<TeamTab>("TeamTab");
     registry.add<SettingsTab>("SettingsTab");
+    registry.add<InitialScreen>("InitialScreen");
+    registry.add<MainMenuScreen>("MainMenuScreen");
+    registry.add<LoadGameScreen>("LoadGameScreen");
+    registry.add<SaveGameScreen>("SaveGameScreen");
+    registry.add<SettingsScreen>("SettingsScreen");
+    registry.add<OtherGamesScreen>("OtherGamesScreen");
+    registry.add<StartGameScreen>("StartGameScreen");
 }
 
 } // namespace gd

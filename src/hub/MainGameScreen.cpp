@@ -5,6 +5,7 @@
 #include "core/Numbers.h"
 #include "core/ScreenManager.h"
 #include "hub/DynastyTab.h"
+#include "hub/MenuSupport.h"
 #include "hub/NewsTab.h"
 #include "hub/ScheduleTab.h"
 #include "hub/SettingsTab.h"
@@ -15,7 +16,6 @@
 #include "platform/Button.h"
 #include "platform/Log.h"
 #include "platform/PageView.h"
-#include "platform/Preferences.h"
 #include "platform/World.h"
 #include "widgets/Screen.h"
 
@@ -23,7 +23,6 @@ namespace gd {
 namespace {
 
 constexpr std::string_view dynastyHeader = "Tabs/Content/MainTab/DynastyInfo/Header/";
-constexpr std::string_view themeKey = "Theme";
 
 // A tab component at `path` below the hub's node, or nullptr.
 template <class T>
@@ -245,16 +244,12 @@ void MainGameScreen::homeClick()
 
 void MainGameScreen::updateTheme()
 {
-    const pf::Preferences preferences = pf::Preferences::open();
-    world().themes().activate(pf::Themes::defaultTheme, preferences.getString(themeKey, "Light"));
+    applyStoredTheme(world());
 }
 
 void MainGameScreen::changeTheme()
 {
-    pf::Preferences preferences = pf::Preferences::open();
-    const std::string shown = preferences.getString(themeKey, "");
-    preferences.setString(themeKey, shown.empty() || shown == "Light" ? "Dark" : "Light");
-    updateTheme();
+    switchStoredTheme(world());
 }
 
 } // namespace gd

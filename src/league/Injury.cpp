@@ -72,8 +72,7 @@ void InjuryManager::addInjury(const std::string& name, InjuryType type, int minL
 
 const InjuryManager::Injury* InjuryManager::injuredPastDurability(int injuryGrade) const
 {
-    // Two chances in a thousand of the plays that get past the durability roll.
-    if (Rand::randF(0.0f, 100.0f) > 0.2f)
+    if (Rand::randF(0.0f, 100.0f) > kInjuryChance)
         return nullptr;
     return getRandInjury(getRandInjuryType(), injuryGrade);
 }

@@ -49,6 +49,15 @@ public:
             return nullptr;
         return injuredPastDurability(injuryGrade);
     }
+    // The same roll with its first two draws from a batch (the whole field rolls after every
+    // step); the rare draws past them come from Rand under a pause of the batch.
+    const Injury* checkInjury(int injuryGrade, RandBatch& draws) const
+    {
+        if (draws.rand(0, 100) <= injuryGrade || draws.randF(0.0f, 100.0f) > kInjuryChance)
+            return nullptr;
+        const RandBatch::Pause pause(draws);
+        return getRandInjury(getRandInjuryType(), injuryGrade);
+    }
 
     // A random body area: head 12.5 %, arm 22.5 %, torso 15 %, leg 50 %.
     InjuryType getRandInjuryType() const;
@@ -75,6 +84,8 @@ protected:
     void start() override;
 
 private:
+    // Percent of the plays past the durability roll that hurt: two in a thousand.
+    static constexpr float kInjuryChance = 0.2f;
     // checkInjury after the durability roll let the player through.
     const Injury* injuredPastDurability(int injuryGrade) const;
 };

@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "core/OrderedMap.h"
 #include "core/Helper.h"
+#include "core/Rand.h"
 #include "league/PlaybookTypes.h"
 #include "league/Player.h"
 #include "league/Record.h"
@@ -251,7 +252,7 @@ public:
     // default); any other code is false without a draw.
     bool getSub(std::string_view position) const;
     // The draw behind getSub, for a rate already looked up (the game's personnel path).
-    static bool subRoll(int rate);
+    static bool subRoll(int rate) { return Rand::randInt(0, 100) < rate; }
     // Recruiting's playing-time grade (100, 95, 85, 75, 65 or 45) for a prospect rated
     // `overall` at chart `position`: fewer returning players within 4 of him grade higher.
     int playingTime(GameManager& gm, std::string_view position, int overall) const;

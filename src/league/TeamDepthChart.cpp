@@ -578,11 +578,6 @@ bool Team::getSub(std::string_view position) const
     return subRoll(*rate);
 }
 
-bool Team::subRoll(int rate)
-{
-    return Rand::randInt(0, 100) < rate;
-}
-
 // ---- [grades] ------------------------------------------------------------------------------
 
 int Team::playingTime(GameManager& gm, std::string_view position, int overall) const

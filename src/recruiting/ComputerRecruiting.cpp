@@ -356,7 +356,7 @@ void RecruitingManager::cpuRecruiting(Team& team, ClassView& view)
                 const std::vector<int> weeks = TeamRecruiting::mutualWeeks(gm, homeWeeks, *recruit);
                 if (!weeks.empty()) {
                     const int pick = Rand::rand(0, static_cast<int>(weeks.size()));
-                    scheduleVisit(team.uid, uid, weeks[static_cast<std::size_t>(pick)]);
+                    scheduleVisit(team.uid, uid, weeks[static_cast<std::size_t>(pick)], recruit, &board, true);
                 }
             }
             view.refresh(recruit);

@@ -201,6 +201,11 @@ private:
     // The class as computer recruiting walks it.
     struct ClassView;
     void cpuRecruiting(Team& team, ClassView& view);
+    // scheduleVisit for a prospect and board already looked up. `weekIsMutual`: the week
+    // was just taken from the team's home weeks free for him, so the board does not work
+    // them out again.
+    bool scheduleVisit(const std::string& teamID, const std::string& playerID, int week, Recruit* recruit,
+                       TeamRecruiting* board, bool weekIsMutual);
     void createPlayer(Player::Position position, int star, HomeGroups& groups);
     void initialInterest(Recruit& recruit, const Player& player, HomeGroups& groups);
 };

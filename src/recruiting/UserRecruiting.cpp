@@ -210,9 +210,13 @@ bool RecruitingManager::removeScholarship(const std::string& teamID, const std::
 
 bool RecruitingManager::scheduleVisit(const std::string& teamID, const std::string& playerID, int week)
 {
+    return scheduleVisit(teamID, playerID, week, getPlayer(playerID), getRecruiting(teamID), false);
+}
+
+bool RecruitingManager::scheduleVisit(const std::string& teamID, const std::string& playerID, int week,
+                                      Recruit* recruit, TeamRecruiting* board, bool weekIsMutual)
+{
     const int current = gameManager->gameInfo->week;
-    Recruit* recruit = getPlayer(playerID);
-    TeamRecruiting* board = getRecruiting(teamID);
     if (!recruit || !board || week < current || current < -1 || !recruit->committed.empty()) {
         return false;
     }
@@ -220,7 +224,12 @@ bool RecruitingManager::scheduleVisit(const std::string& teamID, const std::stri
     if (recruit->getVisitWeek(teamID) != -1 || board->getVisitWeek(playerID) != -1 || recruit->visits.contains(week)) {
         return false;
     }
-    const bool teamSide = board->scheduleVisit(*gameManager, playerID, week);
+    bool teamSide = true;
+    if (weekIsMutual) {
+        board->addVisit(playerID, week); // he is not booked with the board: checked above
+    } else {
+        teamSide = board->scheduleVisit(*gameManager, playerID, week);
+    }
     const bool playerSide = recruit->scheduleVisit(teamID, week);
     if (teamSide && playerSide) {
         gameManager->gameInfo->updateTouched(true);

@@ -130,6 +130,8 @@ void FieldCharts::build(GameManager& gm, const Team& team)
     }
     marks_.assign(slots_.size(), 0);
     play_ = 1;
+    pickedCount_ = 0;
+    sheets_.assign(slots_.size(), nullptr);
 }
 
 int FieldCharts::injuredOnRoster() const
@@ -145,6 +147,7 @@ int FieldCharts::injuredOnRoster() const
 
 void FieldCharts::newPlay()
 {
+    pickedCount_ = 0;
     if (++play_ == 0) {
         std::fill(marks_.begin(), marks_.end(), 0);
         play_ = 1;
@@ -161,19 +164,32 @@ void FieldCharts::onField(std::span<Player* const> players)
     }
 }
 
-void FieldCharts::pick(Chart chart, int number, int offset, std::vector<Player*>& out)
+void FieldCharts::pick(Chart chart, int number, int offset, std::vector<Player*>& out, std::vector<Player*>* all)
 {
     if (number <= 0) {
         return;
     }
+    const auto put = [&](const Entry& entry) {
+        take(entry);
+        out.push_back(entry.player);
+        if (all) {
+            all->push_back(entry.player);
+        }
+    };
     int taken = 0;
     const std::vector<Entry>& entries = charts_[static_cast<std::size_t>(chart)];
-    for (std::size_t i = static_cast<std::size_t>(std::max(offset, 0)); i < entries.size() && taken < number; ++i) {
-        const Entry& entry = entries[i];
-        if (Team::isEligible(*entry.player) && free(entry)) {
-            take(entry);
-            out.push_back(entry.player);
-            ++taken;
+    const Entry* entry = entries.data() + std::min(static_cast<std::size_t>(std::max(offset, 0)), entries.size());
+    const Entry* const end = entries.data() + entries.size();
+    // The walk reads the marks through locals: the pushes above could otherwise be taken
+    // to change them.
+    const std::uint32_t* const marks = marks_.data();
+    const std::uint32_t play = play_;
+    for (; entry != end; ++entry) {
+        if (marks[entry->slot] != play && Team::isEligible(*entry->player)) {
+            put(*entry);
+            if (++taken == number) {
+                return;
+            }
         }
     }
     for (; taken < number; ++taken) {
@@ -181,8 +197,7 @@ void FieldCharts::pick(Chart chart, int number, int offset, std::vector<Player*>
         if (!best) {
             return;
         }
-        take(*best);
-        out.push_back(best->player);
+        put(*best);
     }
 }
 
@@ -191,7 +206,7 @@ Player* FieldCharts::pickOne(Chart chart, int offset)
     const std::vector<Entry>& entries = charts_[static_cast<std::size_t>(chart)];
     for (std::size_t i = static_cast<std::size_t>(std::max(offset, 0)); i < entries.size(); ++i) {
         const Entry& entry = entries[i];
-        if (Team::isEligible(*entry.player) && free(entry)) {
+        if (free(entry) && Team::isEligible(*entry.player)) {
             take(entry);
             return entry.player;
         }

@@ -19,6 +19,7 @@ namespace gd {
 
 class GameManager;
 class Player;
+class PlayerStat;
 class Team;
 
 class FieldCharts {
@@ -42,10 +43,24 @@ public:
     // Appends up to `number` players of `chart` to `out`, walking it from `offset` and then
     // topping up from the roster, and puts them on the field. Keeps off the players on the
     // field. Fewer when the roster runs out.
-    void pick(Chart chart, int number, int offset, std::vector<Player*>& out);
+    void pick(Chart chart, int number, int offset, std::vector<Player*>& out) { pick(chart, number, offset, out, nullptr); }
+    // The same, appending every pick to `all` as well (a role list and the side's "All").
+    void pick(Chart chart, int number, int offset, std::vector<Player*>& out, std::vector<Player*>& all)
+    {
+        pick(chart, number, offset, out, &all);
+    }
     // One player of `chart` from `offset`, or the best of the roster at that code, put on
     // the field; nullptr when nobody eligible is off the field.
     Player* pickOne(Chart chart, int offset);
+
+    // The players picked since newPlay(), in the order picked, by slot (not those put on
+    // the field by onField()); only the first 32, more than a side ever fields.
+    std::span<const std::uint32_t> picked() const { return {picked_.data(), pickedCount_}; }
+    Player* player(std::uint32_t slot) const { return slots_[slot]; }
+    // A sheet the game keeps for the player of a slot, so that crediting everybody on the
+    // field looks nobody up; nullptr until the game sets it. Valid while the game's sheets
+    // are: the game owns both.
+    PlayerStat*& sheet(std::uint32_t slot) { return sheets_[slot]; }
 
 private:
     // A resolved player and his place in `marks_`.
@@ -54,8 +69,19 @@ private:
         std::uint32_t slot;
     };
     bool free(const Entry& entry) const { return marks_[entry.slot] != play_; }
-    void take(const Entry& entry) { marks_[entry.slot] = play_; }
+    void take(const Entry& entry)
+    {
+        marks_[entry.slot] = play_;
+        note(entry.slot);
+    }
+    void note(std::uint32_t slot)
+    {
+        if (pickedCount_ < picked_.size()) {
+            picked_[pickedCount_++] = slot;
+        }
+    }
     const Entry* bestOfRoster(Chart chart);
+    void pick(Chart chart, int number, int offset, std::vector<Player*>& out, std::vector<Player*>* all);
 
     std::array<std::vector<Entry>, ChartCount> charts_;
     std::vector<Entry> roster_;
@@ -66,6 +92,9 @@ private:
     std::vector<Player*> slots_;
     std::vector<std::uint32_t> marks_;
     std::uint32_t play_ = 1;
+    std::array<std::uint32_t, 32> picked_{};
+    std::size_t pickedCount_ = 0;
+    std::vector<PlayerStat*> sheets_;
 };
 
 } // namespace gd

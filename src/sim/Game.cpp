@@ -77,6 +77,7 @@ Game::Game(GameManager& gm, const std::string& matchupID) : gameManager(gm)
         return;
     }
     setAdvantage();
+    boostedPositions_ = {boostedPositions(*awayTeam), boostedPositions(*homeTeam)};
     charts_[0].build(gm, *awayTeam);
     charts_[1].build(gm, *homeTeam);
     // Both rosters can take the field; room for all of them keeps the index from growing.
@@ -118,6 +119,18 @@ void Game::setAdvantage()
     }
     homeAdvantage = 1.0f + c;
     awayAdvantage = 1.0f - c;
+}
+
+std::uint16_t Game::boostedPositions(const Team& team)
+{
+    std::uint16_t positions = 0;
+    if (team.offBoost >= 0 && team.offBoost < Team::OFF_BOOST_GROUPS) {
+        positions |= static_cast<std::uint16_t>(1u << team.offBoost);
+    }
+    if (team.defBoost >= 0 && team.defBoost < Team::DEF_BOOST_GROUPS) {
+        positions |= static_cast<std::uint16_t>(1u << (static_cast<int>(Player::Position::DL) + team.defBoost));
+    }
+    return positions;
 }
 
 // ---- [clock] -------------------------------------------------------------------------------

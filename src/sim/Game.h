@@ -154,8 +154,8 @@ public:
     // The side's advantage multiplier times `val`.
     float getAdvantage(int offense, float val) const;
     // A player's effective rating in a contest: `skill` with his form (+/-3), his team's
-    // boost of his position group (+3), the side's advantage and his injury's penalty when
-    // he plays hurt. `offense` names the side he plays for.
+    // boost of his position group (+3, the boosts as at kick-off), the side's advantage and
+    // his injury's penalty when he plays hurt. `offense` names the side he plays for.
     float getSkill(int offense, const Player& player, float skill) const
     {
         const int side = sideOf(offense);
@@ -165,7 +165,7 @@ public:
         } else if (player.streak == 1) {
             value += 3.0f;
         }
-        if (const Team* team = side == 0 ? awayTeam : homeTeam; team && boosted(*team, player)) {
+        if (boosted(side, player)) {
             value += 3.0f;
         }
         value *= side == 0 ? awayAdvantage : homeAdvantage;
@@ -211,6 +211,7 @@ public:
     // until the next call that fills them.
     std::vector<Player*> freeDefenders;  // checkLine's result
     std::vector<Player*> openReceivers;  // findOpen's result
+    std::vector<float> blockerPowers;    // checkLine's blocks, by blocker
 
 private:
     // 0 away, 1 home, for an `offense` argument.
@@ -248,15 +249,18 @@ private:
     }
     PlayerStat& newSheet(const Player& player);
     void indexSheet(const Player& player, PlayerStat* sheet);
-    // True when the player's position group is the one his team boosts (+3).
-    static bool boosted(const Team& team, const Player& player)
+    // True when the player's position group is the one the side's team boosts (+3).
+    bool boosted(int side, const Player& player) const
     {
-        const int position = static_cast<int>(player.position);
-        return (team.offBoost >= 0 && team.offBoost <= 4 && team.offBoost == position) ||
-               (team.defBoost >= 0 && team.defBoost <= 3 && 5 + team.defBoost == position);
+        const auto position = static_cast<unsigned>(player.position);
+        return position < 16 && ((boostedPositions_[static_cast<std::size_t>(side)] >> position) & 1u) != 0;
     }
+    // The positions each side's team boosts, one bit per position, as at kick-off: its
+    // offensive group (0..4 are QB..OL) and its defensive group (DL..S).
+    static std::uint16_t boostedPositions(const Team& team);
     void recordInjury(Player& player, const InjuryManager::Injury& injury);
 
+    std::array<std::uint16_t, 2> boostedPositions_{}; // away, home
     std::array<FieldCharts, 2> charts_; // away, home
     // Each side's playbooks by the key they were looked up for (the manager's playbooks are
     // built once and never change).

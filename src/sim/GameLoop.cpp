@@ -214,13 +214,35 @@ void GameSimulator::processPlay(Game& game)
     addInjuries(game);
 }
 
+namespace {
+
+// The grade of a player's injury roll: his durability, lowered while he plays hurt.
+int injuryGrade(const Game& game, const Player& player)
+{
+    if (const InjuryManager::Injury* present = game.currentInjury(player)) {
+        // Playing hurt: the body gives way more easily.
+        return static_cast<int>(static_cast<float>(player.injury) * present->injuryPenalty);
+    }
+    return player.injury;
+}
+
+} // namespace
+
 void GameSimulator::addInjuries(Game& game)
 {
-    for (Player* player : game.getPlayers.defense.all) {
-        checkInjury(game, *player);
+    const InjuryManager* injuries = game.gameManager.injuryManager;
+    if (!injuries) {
+        return;
     }
-    for (Player* player : game.getPlayers.offense.all) {
-        checkInjury(game, *player);
+    // Some twenty rolls after every step, one player after the other: one batch for them.
+    RandBatch draws;
+    for (const std::vector<Player*>* side : {&game.getPlayers.defense.all, &game.getPlayers.offense.all}) {
+        for (Player* player : *side) {
+            if (const InjuryManager::Injury* injury = injuries->checkInjury(injuryGrade(game, *player), draws)) {
+                const RandBatch::Pause pause(draws);
+                game.addInjury(*player, injury);
+            }
+        }
     }
 }
 
@@ -230,12 +252,7 @@ void GameSimulator::checkInjury(Game& game, Player& player)
     if (!injuries) {
         return;
     }
-    int grade = player.injury;
-    if (const InjuryManager::Injury* present = game.currentInjury(player)) {
-        // Playing hurt: the body gives way more easily.
-        grade = static_cast<int>(static_cast<float>(player.injury) * present->injuryPenalty);
-    }
-    game.addInjury(player, injuries->checkInjury(grade));
+    game.addInjury(player, injuries->checkInjury(injuryGrade(game, player)));
 }
 
 void GameSimulator::updateGamePlayed(Game& game)

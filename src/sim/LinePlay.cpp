@@ -23,27 +23,39 @@ std::vector<Player*>& SimDefense::checkLine(const std::vector<Player*>& dl, std:
     }
     // Defenders from the last to the first, each against the blockers still standing, from
     // the last to the first: a beaten blocker is out of the play, so walking backwards lets
-    // him be taken out of the list without skipping the next one.
+    // him be taken out of the list without skipping the next one. Each blocker meets one
+    // defender after the other, so the contest power of his block is worked out once; the
+    // contests draw nothing but these rolls, from one batch.
+    int Player::*const block = type == 0 ? &Player::runBlocking : &Player::passBlocking;
+    std::vector<float>& blocks = game.blockerPowers;
+    blocks.clear();
+    for (const Player* blocker : blockers) {
+        blocks.push_back(Rand::contestPower(own(game, *blocker, block)));
+    }
+    RandBatch draws;
     for (std::size_t d = dl.size(); d-- > 0;) {
         Player& defender = *dl[d];
+        float beat = 0.0f;     // the power that beats a block
+        float flatten = 0.0f;  // pass rush: the power a block must beat to pancake him
+        if (type == 0) {
+            beat = Rand::contestPower(theirs(game, defender, &Player::runStop) * 0.8f);
+        } else {
+            const float rush = theirs(game, defender, &Player::passRush);
+            beat = Rand::contestPower(rush * 0.7f);
+            flatten = Rand::contestPower(rush * 7.0f);
+        }
         bool held = false;
         for (std::size_t b = blockers.size(); b-- > 0;) {
-            Player& blocker = *blockers[b];
-            if (type == 0) {
-                held = Rand::headToHead(own(game, blocker, &Player::runBlocking),
-                                        theirs(game, defender, &Player::runStop) * 0.8f);
-            } else {
-                const float block = own(game, blocker, &Player::passBlocking);
-                held = Rand::headToHead(block, theirs(game, defender, &Player::passRush) * 0.7f);
-                if (held && Rand::headToHead(block, theirs(game, defender, &Player::passRush) * 7.0f)) {
-                    game.credit(blocker, StatFamily::Blocking, StatKey::Pancake, 1.0f);
-                }
-            }
+            held = draws.contest(blocks[b], beat);
             if (held) {
+                if (type == 1 && draws.contest(blocks[b], flatten)) {
+                    game.credit(*blockers[b], StatFamily::Blocking, StatKey::Pancake, 1.0f);
+                }
                 break;
             }
-            game.getPlayers.oline.push_back(&blocker);
+            game.getPlayers.oline.push_back(blockers[b]);
             blockers.erase(blockers.begin() + static_cast<std::ptrdiff_t>(b));
+            blocks.erase(blocks.begin() + static_cast<std::ptrdiff_t>(b));
         }
         if (!held) {
             free.push_back(&defender);

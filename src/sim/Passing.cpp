@@ -79,9 +79,10 @@ std::vector<Player*>& SimPassing::findOpen(std::vector<Player*>& receivers, std:
     sortBySpeed(defenders);
     std::vector<Player*>& open = game.openReceivers;
     open.clear();
+    const float route = Rand::contestPower(40.0f); // what a route must beat
     for (std::size_t i = 0; i < receivers.size(); ++i) {
         Player& receiver = *receivers[i];
-        if (!Rand::headToHead(own(game, receiver, &Player::routeRunning), 40.0f)) {
+        if (!Rand::contest(Rand::contestPower(own(game, receiver, &Player::routeRunning)), route)) {
             continue; // a poor route: not open
         }
         // Man to man down the two lists; receivers beyond the defenders draw a random one.

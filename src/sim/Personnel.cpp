@@ -10,7 +10,9 @@
 #include "league/Team.h"
 #include "sim/Game.h"
 
+#include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string_view>
 
 namespace gd {
@@ -28,19 +30,14 @@ struct Pick {
     int offset;
 };
 
-void append(List& to, const List& from)
-{
-    to.insert(to.end(), from.begin(), from.end());
-}
-
 // Replaces `out` with the picks of one or more charts, keeping off the players already on
-// the field; the charts of one list share their players on the field, so nobody is picked
-// twice into it.
-void pick(FieldCharts& charts, std::initializer_list<Pick> picks, List& out)
+// the field, and appends them to "All" too; the charts of one list share their players on
+// the field, so nobody is picked twice into it.
+void pick(FieldCharts& charts, std::initializer_list<Pick> picks, List& out, List& all)
 {
     out.clear();
     for (const Pick& p : picks) {
-        charts.pick(p.chart, p.number, p.offset, out);
+        charts.pick(p.chart, p.number, p.offset, out, all);
     }
 }
 
@@ -55,6 +52,27 @@ Player* pickInto(FieldCharts& charts, FieldCharts::Chart chart, int offset, List
     return player;
 }
 
+// A snap for everyone on one side: "All" holds the players the side's charts picked, in
+// the order picked, so the sheets are found by the charts' slots instead of a look-up per
+// player and play.
+void creditSnaps(Game& game, FieldCharts& charts, const List& all)
+{
+    const std::span<const std::uint32_t> picked = charts.picked();
+    if (picked.size() != all.size()) {
+        for (const Player* player : all) { // someone took the field without a pick
+            game.creditSnap(*player);
+        }
+        return;
+    }
+    for (const std::uint32_t slot : picked) {
+        PlayerStat*& sheet = charts.sheet(slot);
+        if (!sheet) {
+            sheet = &game.getPlayer(*charts.player(slot));
+        }
+        sheet->countSnap();
+    }
+}
+
 } // namespace
 
 void SimGetPlayers::getPlayers(Game& game, PlayType playType)
@@ -62,12 +80,8 @@ void SimGetPlayers::getPlayers(Game& game, PlayType playType)
     clear();
     updateOffense(game, playType);
     updateDefense(game, playType);
-    for (const Player* player : offense.all) {
-        game.creditSnap(*player);
-    }
-    for (const Player* player : defense.all) {
-        game.creditSnap(*player);
-    }
+    creditSnaps(game, game.fieldCharts(0), offense.all);
+    creditSnaps(game, game.fieldCharts(1), defense.all);
 }
 
 void SimGetPlayers::getPlayers(Game& game, std::string_view playType)
@@ -82,11 +96,19 @@ void SimGetPlayers::getPlayers(Game& game, std::string_view playType)
 
 void SimGetPlayers::clear()
 {
-    for (List* list : {&offense.all, &offense.passer, &offense.rusher, &offense.receiver, &offense.blocker,
-                       &offense.punter, &offense.kicker, &offense.st, &defense.all, &defense.dLine,
-                       &defense.lineBacker, &defense.secondary, &defense.st}) {
-        list->clear();
-    }
+    offense.all.clear();
+    offense.passer.clear();
+    offense.rusher.clear();
+    offense.receiver.clear();
+    offense.blocker.clear();
+    offense.punter.clear();
+    offense.kicker.clear();
+    offense.st.clear();
+    defense.all.clear();
+    defense.dLine.clear();
+    defense.lineBacker.clear();
+    defense.secondary.clear();
+    defense.st.clear();
     kicker = nullptr;
     punter = nullptr;
     returner = nullptr;
@@ -118,64 +140,48 @@ void SimGetPlayers::updateOffense(Game& game, PlayType playType)
     switch (playType) {
     case PlayType::ShortPass:
         passer = pickInto(charts, C::QB, qbOff, offense.passer, all);
-        pick(charts, {{C::WR, book.wr, wrOff}, {C::TE, book.te, teOff}, {C::HB, book.hb, hbOff}}, offense.receiver);
-        append(all, offense.receiver);
-        pick(charts, {{C::OL, book.ol, olOff}}, offense.blocker);
-        append(all, offense.blocker);
+        pick(charts, {{C::WR, book.wr, wrOff}, {C::TE, book.te, teOff}, {C::HB, book.hb, hbOff}}, offense.receiver, all);
+        pick(charts, {{C::OL, book.ol, olOff}}, offense.blocker, all);
         break;
     case PlayType::MediumPass:
         passer = pickInto(charts, C::QB, qbOff, offense.passer, all);
-        pick(charts, {{C::WR, book.wr, wrOff}, {C::TE, book.te, teOff}, {C::HB, book.hb, hbOff}}, offense.receiver);
-        append(all, offense.receiver);
+        pick(charts, {{C::WR, book.wr, wrOff}, {C::TE, book.te, teOff}, {C::HB, book.hb, hbOff}}, offense.receiver, all);
         // A back stays in to block.
-        pick(charts, {{C::OL, book.ol, olOff}, {C::HB, book.hb, hbOff + 1}}, offense.blocker);
-        append(all, offense.blocker);
+        pick(charts, {{C::OL, book.ol, olOff}, {C::HB, book.hb, hbOff + 1}}, offense.blocker, all);
         break;
     case PlayType::LongPass:
         passer = pickInto(charts, C::QB, qbOff, offense.passer, all);
-        pick(charts, {{C::WR, book.wr, wrOff}, {C::HB, book.hb, hbOff}}, offense.receiver);
-        append(all, offense.receiver);
+        pick(charts, {{C::WR, book.wr, wrOff}, {C::HB, book.hb, hbOff}}, offense.receiver, all);
         // Maximum protection: a back and the tight ends stay in.
-        pick(charts, {{C::OL, book.ol, olOff}, {C::HB, book.hb, hbOff + 1}, {C::TE, book.te, teOff}}, offense.blocker);
-        append(all, offense.blocker);
+        pick(charts, {{C::OL, book.ol, olOff}, {C::HB, book.hb, hbOff + 1}, {C::TE, book.te, teOff}}, offense.blocker, all);
         break;
     case PlayType::Rush:
-        pick(charts, {{C::HB, book.hb, hbOff}}, offense.rusher);
-        append(all, offense.rusher);
-        pick(charts, {{C::OL, book.ol, olOff}, {C::TE, book.te, teOff}, {C::HB, book.hb, hbOff + 1}}, offense.blocker);
-        append(all, offense.blocker);
-        pick(charts, {{C::QB, 1, qbOff}, {C::WR, book.wr, wrOff}}, extra_);
-        append(all, extra_);
+        pick(charts, {{C::HB, book.hb, hbOff}}, offense.rusher, all);
+        pick(charts, {{C::OL, book.ol, olOff}, {C::TE, book.te, teOff}, {C::HB, book.hb, hbOff + 1}}, offense.blocker, all);
+        pick(charts, {{C::QB, 1, qbOff}, {C::WR, book.wr, wrOff}}, extra_, all);
         rusher = offense.rusher.empty() ? nullptr : offense.rusher.front();
         break;
     case PlayType::Kick:
         kicker = pickInto(charts, C::K, 0, offense.kicker, all);
-        pick(charts, {{C::ST, 4, 0}}, offense.st);
-        append(all, offense.st);
-        pick(charts, {{C::OL, 5, olOff}}, offense.blocker);
-        append(all, offense.blocker);
+        pick(charts, {{C::ST, 4, 0}}, offense.st, all);
+        pick(charts, {{C::OL, 5, olOff}}, offense.blocker, all);
         if (Player* holder = charts.pickOne(C::QB, 1)) {
             all.push_back(holder); // the second quarterback holds
         }
         break;
     case PlayType::Punt:
         punter = pickInto(charts, C::P, 0, offense.punter, all);
-        pick(charts, {{C::ST, 5, 0}}, offense.st);
-        append(all, offense.st);
-        pick(charts, {{C::OL, 5, olOff}}, offense.blocker);
-        append(all, offense.blocker);
+        pick(charts, {{C::ST, 5, 0}}, offense.st, all);
+        pick(charts, {{C::OL, 5, olOff}}, offense.blocker, all);
         break;
     case PlayType::Kickoff:
         kicker = pickInto(charts, C::K, 0, offense.kicker, all);
-        pick(charts, {{C::ST, 10, 0}}, offense.st);
-        append(all, offense.st);
+        pick(charts, {{C::ST, 10, 0}}, offense.st, all);
         break;
     case PlayType::Onside:
         kicker = pickInto(charts, C::K, 0, offense.kicker, all);
-        pick(charts, {{C::Hands, 7, 0}}, offense.st);
-        append(all, offense.st);
-        pick(charts, {{C::ST, 3, 0}}, extra_);
-        append(all, extra_);
+        pick(charts, {{C::Hands, 7, 0}}, offense.st, all);
+        pick(charts, {{C::ST, 3, 0}}, extra_, all);
         break;
     }
 }
@@ -210,32 +216,24 @@ void SimGetPlayers::updateDefense(Game& game, PlayType playType)
     case PlayType::Rush:
         // A blitzer comes from the head of his chart; the rest of his group starts one
         // place further down.
-        pick(charts, {{C::DL, book.dl, dlOff}, {C::LB, bL, lbOff}, {C::CB, bC, cbOff}, {C::S, bS, sOff}}, defense.dLine);
-        append(all, defense.dLine);
-        pick(charts, {{C::LB, book.lb - bL, lbOff + bL}}, defense.lineBacker);
-        append(all, defense.lineBacker);
-        pick(charts, {{C::CB, book.cb - bC, cbOff + bC}, {C::S, book.s - bS, sOff + bS}}, defense.secondary);
-        append(all, defense.secondary);
+        pick(charts, {{C::DL, book.dl, dlOff}, {C::LB, bL, lbOff}, {C::CB, bC, cbOff}, {C::S, bS, sOff}}, defense.dLine, all);
+        pick(charts, {{C::LB, book.lb - bL, lbOff + bL}}, defense.lineBacker, all);
+        pick(charts, {{C::CB, book.cb - bC, cbOff + bC}, {C::S, book.s - bS, sOff + bS}}, defense.secondary, all);
         break;
     case PlayType::Kick:
-        pick(charts, {{C::ST, 11, 0}}, defense.st);
-        append(all, defense.st);
+        pick(charts, {{C::ST, 11, 0}}, defense.st, all);
         break;
     case PlayType::Punt:
-        pick(charts, {{C::PR, 11, 0}}, defense.st);
-        append(all, defense.st);
+        pick(charts, {{C::PR, 11, 0}}, defense.st, all);
         returner = defense.st.empty() ? nullptr : defense.st.front();
         break;
     case PlayType::Kickoff:
-        pick(charts, {{C::KR, 11, 0}}, defense.st);
-        append(all, defense.st);
+        pick(charts, {{C::KR, 11, 0}}, defense.st, all);
         returner = defense.st.empty() ? nullptr : defense.st.front();
         break;
     case PlayType::Onside:
-        pick(charts, {{C::Hands, 7, 0}}, defense.st);
-        append(all, defense.st);
-        pick(charts, {{C::ST, 4, 0}}, extra_);
-        append(all, extra_);
+        pick(charts, {{C::Hands, 7, 0}}, defense.st, all);
+        pick(charts, {{C::ST, 4, 0}}, extra_, all);
         break;
     }
 }

@@ -10,16 +10,19 @@
 namespace gd {
 
 using rating::own;
+using rating::theirs;
 
 bool SimGeneral::returns(std::string_view type, Player& returner, const std::vector<Player*>& players, Game& game)
 {
     const float speed = own(game, returner, &Player::speed);
+    // attemptTackle with a bonus of 1, the returner's side worked out once.
+    const float carrier = Rand::contestPower(own(game, returner, &Player::breakTackle) * 1.0f);
     int gain = 0;
     bool scored = true;
     std::size_t passed = players.size(); // tacklers he ran past
     for (std::size_t i = 0; i < players.size(); ++i) {
         gain += static_cast<int>(speed * Rand::randF(0.01f, 0.09f));
-        if (SimDefense::attemptTackle(returner, *players[i], 1.0f, game)) {
+        if (Rand::contest(Rand::contestPower(theirs(game, *players[i], &Player::tackling)), carrier)) {
             passed = i;
             // A tackle in the end zone comes too late.
             if (gain < 100 - game.yardline) {

@@ -18,10 +18,12 @@ Player* SimDefense::vsDefense(const Player& ballCarrier, const std::vector<Playe
                               float favorOffense, Game& game)
 {
     const float speed = own(game, ballCarrier, &Player::speed);
+    // attemptTackle against one defender after the other: the carrier's side is the same.
+    const float carrier = Rand::contestPower(own(game, ballCarrier, &Player::breakTackle) * favorOffense);
     int gained = 0;
     for (Player* defender : defense) {
         gained += static_cast<int>(speed * Rand::randF(min, max));
-        if (attemptTackle(ballCarrier, *defender, favorOffense, game)) {
+        if (Rand::contest(Rand::contestPower(theirs(game, *defender, &Player::tackling)), carrier)) {
             return defender;
         }
     }

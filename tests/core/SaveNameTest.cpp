@@ -38,6 +38,8 @@ TEST(SaveName, TheTableOfNames)
         {"SAVE_", SaveNameProblem::Protected},
         {"Tide_AutoSave", SaveNameProblem::Protected},
         {"_AutoSave", SaveNameProblem::Protected},
+        {"Tide_autosave", SaveNameProblem::Protected},         // any letter case
+        {"Tide_AUTOSAVE", SaveNameProblem::Protected},
         {"Tide/Dynasty", SaveNameProblem::Protected},
         {"Tide\\Dynasty", SaveNameProblem::Protected},
         {"../escape", SaveNameProblem::Protected},

@@ -1,6 +1,7 @@
-// gridiron: Gridiron Dynasty in a desktop window. Until the game's screens
-// exist it opens the widget gallery, or any scene on a seeded dynasty
-// (--dynasty-seed). Exit codes: 0 done, 1 a failure (window, scene, dynasty,
+// gridiron: Gridiron Dynasty in a desktop window. Without --scene it launches
+// the game: the start-up screen loads the default league, then the main menu
+// opens. --scene opens any scene instead (WidgetGallery: every control of the
+// UI platform), also on a seeded dynasty (--dynasty-seed). Exit codes: 0 done, 1 a failure (window, scene, dynasty,
 // screenshot, probe or click), 2 the command line was wrong.
 
 #include "app/game/GameOptions.h"
@@ -8,6 +9,7 @@
 
 #include "core/GameManager.h"
 #include "core/ScreenManager.h"
+#include "hub/Launch.h"
 #include "platform/Button.h"
 #include "platform/DataDirectory.h"
 #include "platform/Image.h"
@@ -176,12 +178,17 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "gridiron: no theme variant '%s'\n", options.theme.c_str());
         return 1;
     }
-    const std::string scene = options.scene.empty() ? "WidgetGallery" : options.scene;
     if (options.dynastySeed) {
-        if (!openOnSeededDynasty(world, options, scene))
+        // A seeded dynasty without a scene opens on its hub.
+        if (!openOnSeededDynasty(world, options, options.scene.empty() ? "MainGameScreen" : options.scene))
             return 1;
-    } else if (!world.loadScene(scene)) {
-        std::fprintf(stderr, "gridiron: cannot load the scene '%s' (see the log above)\n", scene.c_str());
+    } else if (options.scene.empty()) {
+        if (!gd::launchGame(world)) {
+            std::fprintf(stderr, "gridiron: the game does not start (see the log above)\n");
+            return 1;
+        }
+    } else if (!world.loadScene(options.scene)) {
+        std::fprintf(stderr, "gridiron: cannot load the scene '%s' (see the log above)\n", options.scene.c_str());
         return 1;
     }
     pf::DesktopRenderer window;

@@ -143,6 +143,17 @@ std::string PromptShowcase::sampleFor(const std::string& prompt) const
 
 bool PromptShowcase::openSample(const std::string& prompt)
 {
+    // "Recruit/Top": the recruit prompt on one of its tabs.
+    if (prompt.starts_with("Recruit/")) {
+        if (!openSample("Recruit"))
+            return false;
+        RecruitPrompt* card = RecruitPrompt::of(*this);
+        const std::string tab = prompt.substr(8);
+        if (!card || !card->tabs().content(tab))
+            return false;
+        card->switchTab(tab);
+        return true;
+    }
     setUpScreen();
     const std::string uid = sampleFor(prompt);
     if (uid.empty())

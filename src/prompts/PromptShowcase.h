@@ -11,7 +11,8 @@
 // one another as on any screen. It also registers the edit and recruiting prompts as their
 // screens do and opens them on the same samples: "Edit" the quarterback, "EditCoach" the
 // coach, "EditTeam" the team, "Recruit" the first prospect of a state the user has scouted,
-// "Filter" and "Pipeline" on the user's board. Without a loaded dynasty it shows its
+// "Filter" and "Pipeline" on the user's board; "Recruit/Recruit" and "Recruit/Top" show the
+// recruit prompt on that tab. Without a loaded dynasty it shows its
 // "NotFound" text. It is a Screen: the header's back button goes back, and it has no help.
 
 #include "prompts/CardLinks.h"

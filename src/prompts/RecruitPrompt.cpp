@@ -304,8 +304,10 @@ void RecruitPrompt::updateHeader()
     setTextAt(*header, "Position", PlayerHelper::positionString(shown->position));
     setTextAt(*header, "Location", shown->city + "," + shown->state);
     pf::Node* portrait = header->child("Avatar");
-    if (portrait)
+    if (portrait) {
         updatePortrait(*gameManager, *portrait, shown->avatar);
+        setTextAt(*portrait, "Character/Number", ""); // a prospect has no number yet
+    }
     if (pf::Node* holder = header->find("State/Thumbnail/State"))
         stateBadge_.show(*holder, gameManager->stateManager ? gameManager->stateManager->getState(shown->state)
                                                             : nullptr);

@@ -3,6 +3,7 @@
 
 #include "core/Grade.h"
 #include "core/Numbers.h"
+#include "league/Matchup.h"
 #include "league/Player.h"
 #include "platform/Image.h"
 #include "platform/Slider.h"
@@ -91,6 +92,29 @@ TEST_F(RecruitOnDynasty, APitchSpendsItsMinutesAndAddsThePointsItShows)
     for (int i = 0; i < 7; ++i)
         EXPECT_FALSE(topicToggle(i).isOn()) << i;
     EXPECT_LE(panel("Recruit").findComponent<pf::Slider>("Content/Tabs/Recruit/Topic/Time/Slider")->maxValue(), 3);
+    EXPECT_EQ(callbacks, 1);
+}
+
+TEST_F(RecruitOnDynasty, APitchThatSpentItsMinutesForNoPointsStillReadsAsAPitch)
+{
+    Recruit* r = prospect();
+    ASSERT_NE(r, nullptr);
+    userTeam().academics = 0; // a grade of 0 earns nothing
+    RecruitPrompt& card = open(*r);
+    const int minutes = board().timeRemaining;
+    pitchTopic(4, 1);
+    EXPECT_EQ(board().timeRemaining, minutes - 10);
+    EXPECT_EQ(text("Recruit", "Content/Tabs/Recruit/Topic/Result"), "+0 points! 50 minutes left this week");
+    EXPECT_FALSE(topicToggle(4).interactable());
+    EXPECT_EQ(card.topic, -1);
+
+    // The same topic again is refused and spends nothing.
+    callbacks = 0;
+    card.selectTopic(4);
+    ASSERT_TRUE(driver().dragSlider(at("Recruit", "Content/Tabs/Recruit/Topic/Time/Slider"), 1));
+    ASSERT_TRUE(click("Recruit", "Content/Tabs/Recruit/Topic/PitchButton"));
+    EXPECT_EQ(board().timeRemaining, minutes - 10);
+    EXPECT_EQ(text("Recruit", "Content/Tabs/Recruit/Topic/Result"), "Error pitching topic");
     EXPECT_EQ(callbacks, 1);
 }
 
@@ -190,6 +214,27 @@ TEST_F(RecruitOnDynasty, ABookedVisitMarksTheGameAndShowsRemoveOnItsRowOnly)
     EXPECT_EQ(removes, 1);
     RecruitPrompt::of(*showcase)->updateUI();
     EXPECT_EQ(topRowsWith("Visit"), 1) << "the user's row on Top shows the visit";
+}
+
+TEST_F(RecruitOnDynasty, AVisitWeekThatLostItsGameShowsTheWeekAndNoOpponent)
+{
+    Recruit* r = prospect();
+    ASSERT_NE(r, nullptr);
+    RecruitPrompt& card = open(*r);
+    pitchTopic(3, 1);
+    const std::vector<int> weeks = board().mutualWeeks(gm(), r->playerID);
+    ASSERT_FALSE(weeks.empty());
+    card.scheduleWeek(weeks.front());
+    ASSERT_EQ(r->getVisitWeek(userTeam().uid), weeks.front());
+    Matchup* game = gm().matchupManager->getMatchup(userTeam().uid, gm().gameInfo->season, weeks.front());
+    ASSERT_NE(game, nullptr);
+    game->week = 99; // as if the custom schedule had moved it
+    card.updateUI();
+    const pf::Node& row = *panel("Recruit").find("Content/Tabs/Recruit/Visit/Scroll View/Viewport/Content/Week" +
+                                                 std::to_string(weeks.front()));
+    EXPECT_EQ(row.findComponent<pf::Text>("Week")->text(), "WK " + std::to_string(weeks.front()));
+    EXPECT_EQ(row.findComponent<pf::Text>("Team")->text(), "");
+    EXPECT_TRUE(row.find("RemoveButton")->activeSelf());
 }
 
 TEST_F(RecruitOnDynasty, AFullyScoutedProspectNeverShowsTheScoutButton)

@@ -131,6 +131,7 @@ void FilterPrompt::buildStates()
 void FilterPrompt::update(const Team* shown)
 {
     setUp();
+    buildStates(); // once the state table exists
     team_ = shown ? shown->uid : "";
     resetAll();
 }

@@ -17,6 +17,8 @@
 #include "recruiting/RecruitingManager.h"
 #include "widgets/NotFound.h"
 
+#include <functional>
+
 namespace gd {
 namespace {
 
@@ -37,30 +39,28 @@ constexpr std::pair<const char*, const char*> buttons[] = {{"Cards/GameButton", 
 void PromptShowcase::registerPrompts()
 {
     cards.registerCards(*this);
-    addPrompt(
-        "Edit",
-        [this] {
-            if (auto* edit = EditPlayerPrompt::of(*this))
-                edit->updatePlayer();
-            closePrompts();
-        },
-        [this] { closePrompts(); });
-    addPrompt(
-        "EditCoach",
-        [this] {
-            if (auto* edit = EditCoachPrompt::of(*this))
-                edit->updateCoach();
-            closePrompts();
-        },
-        [this] { closePrompts(); });
-    addPrompt(
-        "EditTeam",
-        [this] {
-            if (auto* edit = EditTeamPrompt::of(*this))
-                edit->updateTeam();
-            closePrompts();
-        },
-        [this] { closePrompts(); });
+    // The screens' edit action: the prompt writes back, then every prompt closes.
+    const auto edit = [this](const char* name, std::function<void()> writeBack) {
+        addPrompt(
+            name,
+            [this, writeBack] {
+                writeBack();
+                closePrompts();
+            },
+            [this] { closePrompts(); });
+    };
+    edit("Edit", [this] {
+        if (auto* prompt = EditPlayerPrompt::of(*this))
+            prompt->updatePlayer();
+    });
+    edit("EditCoach", [this] {
+        if (auto* prompt = EditCoachPrompt::of(*this))
+            prompt->updateCoach();
+    });
+    edit("EditTeam", [this] {
+        if (auto* prompt = EditTeamPrompt::of(*this))
+            prompt->updateTeam();
+    });
     addPrompt("Recruit", {}, [this] { closePrompts(); });
     if (auto* card = RecruitPrompt::of(*this)) {
         card->setTargetCallback([this](const std::string& uid) { toggleTarget(uid); });

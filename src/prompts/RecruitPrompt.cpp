@@ -211,10 +211,8 @@ void RecruitPrompt::initTopicUI()
         const int grade = gameManager && gameManager->recruitingManager && info
                               ? gameManager->recruitingManager->getTeamGrade("", info->teamID, i)
                               : 0;
-        if (grade != 0)
-            setTextColor(card, "TeamGrade", Grade::getLetterGrade(grade), ColorManager::getGradeColor(grade));
-        else
-            setTextColor(card, "TeamGrade", "?", pf::Color{0, 0, 0, 255});
+        setTextColor(card, "TeamGrade", grade != 0 ? Grade::getLetterGrade(grade) : "?",
+                     ColorManager::getGradeColor(grade));
         if (auto* toggle = card.findComponent<pf::Toggle>("Toggle")) {
             toggle->onValueChanged().removeAll();
             toggle->onValueChanged().add([this, i, toggle](bool on) {

@@ -39,8 +39,8 @@ TEST_F(JobOffers, AcceptingAnotherTeamsOfferMakesItTheUsersTeam)
     ASSERT_NE(offered, offseason().jobOffers.end());
     const std::string newTeam = offered->team;
     const int length = offered->length;
-    // His own team's extension first, then the vacancy.
-    offseason().jobOffers = {{oldTeam, 4}, {newTeam, length}};
+    // His own team's extension first, then the vacancy; an offer of a team gone since has no row.
+    offseason().jobOffers = {{oldTeam, 4}, {"gone00", 3}, {newTeam, length}};
     Coach& coach = *gm().gameInfo->coach();
     coach.contract = 1;
     EXPECT_NE(checkTask(gm(), CalendarTask::StartOffseason), "");
@@ -63,7 +63,7 @@ TEST_F(JobOffers, AcceptingAnotherTeamsOfferMakesItTheUsersTeam)
                   " years?");
     ASSERT_TRUE(clickPrompt("Offer", "CancelButton"));
     EXPECT_EQ(gm().gameInfo->teamID, oldTeam);
-    EXPECT_EQ(offseason().jobOffers.size(), 2u);
+    EXPECT_EQ(offseason().jobOffers.size(), 3u);
 
     gm().gameInfo->updateTouched(false);
     ASSERT_TRUE(test::clickAt(post, "AcceptButton"));

@@ -138,6 +138,20 @@ TEST_F(Leaving, TheSliderStopsAtTheTimeLeftAndANoTimeCallDoesNothing)
     EXPECT_FALSE(touched());
 }
 
+TEST_F(Leaving, APlayerGoneBeforeTheAcceptIsNotCalled)
+{
+    openAt(-5);
+    Player& player = callable();
+    board().timeRemaining = 600;
+    setUpCall(player, 4);
+    gm().gameInfo->updateTouched(false);
+    gm().playerManager->removePlayer(player);
+    ASSERT_TRUE(clickPrompt("Call", "AcceptButton"));
+    EXPECT_FALSE(promptShown("Call") || promptShown("Returning") || promptShown("Leaving"));
+    EXPECT_EQ(board().timeRemaining, 600);
+    EXPECT_FALSE(touched());
+}
+
 TEST_F(Leaving, AKeptPlayerLeavesTheListAndTheTimeIsSpent)
 {
     openAt(-5);

@@ -96,5 +96,21 @@ TEST_F(PositionChange, HisOwnPositionChangesNothing)
     EXPECT_FALSE(touched());
 }
 
+TEST_F(PositionChange, APlayerGoneBeforeTheAcceptChangesNothing)
+{
+    openAt(-3);
+    Player* receiver = firstAt(Player::Position::WR);
+    ASSERT_NE(receiver, nullptr);
+    ASSERT_TRUE(test::clickAt(*rowOf(receiver->getName()), "ChangeButton"));
+    ASSERT_TRUE(game.driver.choose(test::promptsPath + "ChangePrompt/Content/NewPosition/PositionDropdown", 7));
+    gm().gameInfo->updateTouched(false);
+    gm().playerManager->removePlayer(*receiver);
+    const auto without = userTeam().depthChart;
+    ASSERT_TRUE(clickPrompt("Change", "AcceptButton"));
+    EXPECT_FALSE(promptShown("Change"));
+    EXPECT_EQ(userTeam().depthChart, without);
+    EXPECT_FALSE(touched());
+}
+
 } // namespace
 } // namespace gd

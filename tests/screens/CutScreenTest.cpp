@@ -71,8 +71,9 @@ TEST_F(Cut, CancelKeepsHimAndAcceptDeletesHimEverywhereWithoutTheChangedMark)
         EXPECT_EQ(std::count(list.begin(), list.end(), uid), 0) << chart;
     EXPECT_FALSE(gm().statManager->careerStats.contains(uid));
     EXPECT_FALSE(gm().statManager->seasonStats.contains(uid));
-    if (hadAwards)
+    if (hadAwards) {
         EXPECT_FALSE(gm().awardManager->awardWinners.contains(uid));
+    }
     EXPECT_FALSE(touched());
     EXPECT_EQ(rows().childCount(), static_cast<int>(roster) - 1);
     EXPECT_EQ(rowOf(name), nullptr);

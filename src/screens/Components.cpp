@@ -6,11 +6,17 @@
 #include "season/Components.h"
 #include "widgets/Components.h"
 
+// The team screens.
+#include "screens/DepthChartScreen.h"
+#include "screens/GameplanScreen.h"
+
 namespace gd {
 
 void registerScreenComponents(pf::ComponentRegistry& registry)
 {
-    (void)registry; // no screen components yet
+    // The team screens.
+    registry.add<DepthChartScreen>("DepthChartScreen");
+    registry.add<GameplanScreen>("GameplanScreen");
 }
 
 void registerGameComponents(pf::ComponentRegistry& registry)

@@ -1,0 +1,64 @@
+#pragma once
+// The depth chart screen (scene "DepthChartScreen", layout assets/layouts/DepthChartScreen.layout):
+// the fifteen depth charts of the user's team, one at a time in the roster list's
+// depth-chart mode on "Depth Chart" (its drag-to-reorder list and scroll view on the same
+// node). The user drags a player to a new place (the next game plays the chart so),
+// rebuilds one chart ("ReorderPosButton") or, after "ReorderWarn", all of them
+// ("ReorderButton"), toggles redshirts, opens cards and edits players. A redshirting
+// player always stands behind those of his chart who play: after every drop and every
+// toggle the charts are settled again.
+//
+// Drops that change a chart, both rebuilds and redshirt toggles (a refused one too) mark
+// the game as changed; a drop on the row's own place and an edit do not. Main thread.
+
+#include "prompts/CardLinks.h"
+#include "widgets/Screen.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace gd {
+
+class RosterUI;
+class Team;
+
+class DepthChartScreen : public Screen {
+public:
+    // The warning before every chart is rebuilt.
+    static constexpr std::string_view reorderMessage =
+        "Are you sure you want to reorder the entire depth chart? This cannot be undone";
+
+    DepthChartScreen() { helpKey = "DepthChart2"; }
+
+    // The roster list of "Depth Chart", or nullptr when the layout has none.
+    RosterUI* rosterUI() const;
+    // The uids the rows of "Depth Chart" > "Content" show now, top to bottom (the
+    // placeholder "Fake" and hidden rows left out).
+    std::vector<std::string> shownOrder() const;
+
+    void found(bool playersFound);
+    void viewTeamInfo(const std::string& teamID) { cards_.viewTeamInfo(teamID); }
+    void viewCoachInfo(const std::string& coachID) { cards_.viewCoachInfo(coachID); }
+    void showPlayerInfo(const std::string& playerID) { cards_.viewPlayerInfo(playerID); }
+    void openEdit(const std::string& playerID);
+    void editPlayer();
+    void reorderWarn();
+    void reorderDepthChart();
+    void reorderPosition();
+    // After a drop: the shown order becomes the chart when it differs from it.
+    void depthChartChanged();
+    void toggleRedshirt(const std::string& playerID);
+
+protected:
+    void registerPrompts() override;
+    void setupScreen() override;
+
+private:
+    Team* team() const;
+    void redraw(bool toTop);
+
+    CardLinks cards_;
+};
+
+} // namespace gd

@@ -14,8 +14,11 @@
 #include "widgets/Components.h"
 
 // The team screens.
+#include "screens/CommitsScreen.h"
 #include "screens/DepthChartScreen.h"
 #include "screens/GameplanScreen.h"
+#include "screens/InjuryScreen.h"
+#include "screens/RosterScreen.h"
 
 namespace gd {
 
@@ -33,6 +36,9 @@ void registerScreenComponents(pf::ComponentRegistry& registry)
     // The team screens.
     registry.add<DepthChartScreen>("DepthChartScreen");
     registry.add<GameplanScreen>("GameplanScreen");
+    registry.add<InjuryScreen>("InjuryScreen");
+    registry.add<RosterScreen>("RosterScreen");
+    registry.add<CommitsScreen>("CommitsScreen");
 }
 
 void registerGameComponents(pf::ComponentRegistry& registry)

@@ -12,7 +12,6 @@
 #define GD_EDIT_PLAYER_PROMPT 1
 #endif
 #include "widgets/NotFound.h"
-#include "widgets/PositionBreakdown.h"
 #include "widgets/RosterUI.h"
 
 namespace gd {
@@ -20,14 +19,6 @@ namespace {
 
 constexpr std::string_view listPath = "Depth Chart";
 constexpr std::string_view placeholderRow = "Fake";
-
-void onClick(pf::Node& screen, std::string_view path, std::function<void()> action)
-{
-    if (auto* button = screen.findComponent<pf::Button>(path)) {
-        button->removeAllListeners();
-        button->addListener(std::move(action));
-    }
-}
 
 } // namespace
 
@@ -47,8 +38,8 @@ void DepthChartScreen::registerPrompts()
     addPrompt("Success", [this] { closePrompts(); });
     addPrompt("Error", [this] { closePrompts(); });
     addPrompt("Help", [this] { closePrompts(); });
-    cards_.registerCards(*this);
-    addPrompt("PositionBreakdown", {}, [this] { closePrompts(); });
+    registerCards(); // "Info", "TeamInfo", "CoachInfo"
+    registerBreakdown();
     addPrompt("Edit", [this] { editPlayer(); }, [this] { closePrompts(); });
 }
 
@@ -63,14 +54,11 @@ void DepthChartScreen::setupScreen()
         reorder->onDrop().removeAll();
         reorder->onDrop().add([this](const pf::ReorderDrop&) { depthChartChanged(); });
     }
-    onClick(node(), "ReorderButton", [this] { reorderWarn(); });
-    onClick(node(), "ReorderPosButton", [this] { reorderPosition(); });
-    onClick(node(), "BreakdownButton", [this] {
-        openPrompt("PositionBreakdown", "");
-        if (pf::Node* prompt = getPrompt("PositionBreakdown"))
-            if (auto* breakdown = prompt->getComponent<PositionBreakdown>())
-                breakdown->update(team());
-    });
+    if (auto* button = node().findComponent<pf::Button>("ReorderButton"))
+        button->addListener([this] { reorderWarn(); });
+    if (auto* button = node().findComponent<pf::Button>("ReorderPosButton"))
+        button->addListener([this] { reorderPosition(); });
+    setUpBreakdownButton(); // the user's team
 }
 
 void DepthChartScreen::found(bool playersFound)

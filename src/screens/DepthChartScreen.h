@@ -11,8 +11,7 @@
 // Drops that change a chart, both rebuilds and redshirt toggles (a refused one too) mark
 // the game as changed; a drop on the row's own place and an edit do not. Main thread.
 
-#include "prompts/CardLinks.h"
-#include "widgets/Screen.h"
+#include "screens/OffseasonScreen.h"
 
 #include <string>
 #include <string_view>
@@ -23,7 +22,7 @@ namespace gd {
 class RosterUI;
 class Team;
 
-class DepthChartScreen : public Screen {
+class DepthChartScreen : public OffseasonScreen {
 public:
     // The warning before every chart is rebuilt.
     static constexpr std::string_view reorderMessage =
@@ -38,9 +37,7 @@ public:
     std::vector<std::string> shownOrder() const;
 
     void found(bool playersFound);
-    void viewTeamInfo(const std::string& teamID) { cards_.viewTeamInfo(teamID); }
-    void viewCoachInfo(const std::string& coachID) { cards_.viewCoachInfo(coachID); }
-    void showPlayerInfo(const std::string& playerID) { cards_.viewPlayerInfo(playerID); }
+    void showPlayerInfo(const std::string& playerID) { cards.viewPlayerInfo(playerID); }
     void openEdit(const std::string& playerID);
     void editPlayer();
     void reorderWarn();
@@ -57,8 +54,6 @@ protected:
 private:
     Team* team() const;
     void redraw(bool toTop);
-
-    CardLinks cards_;
 };
 
 } // namespace gd

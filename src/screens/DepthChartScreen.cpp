@@ -2,16 +2,10 @@
 
 #include "core/GameInfo.h"
 #include "core/GameManager.h"
-#include "league/Player.h"
 #include "league/Team.h"
 #include "platform/Button.h"
 #include "platform/Node.h"
 #include "platform/ReorderList.h"
-#if __has_include("prompts/EditPlayerPrompt.h")
-#include "prompts/EditPlayerPrompt.h"
-#define GD_EDIT_PLAYER_PROMPT 1
-#endif
-#include "widgets/NotFound.h"
 #include "widgets/RosterUI.h"
 
 namespace gd {
@@ -21,11 +15,6 @@ constexpr std::string_view listPath = "Depth Chart";
 constexpr std::string_view placeholderRow = "Fake";
 
 } // namespace
-
-RosterUI* DepthChartScreen::rosterUI() const
-{
-    return node().findComponent<RosterUI>(listPath);
-}
 
 Team* DepthChartScreen::team() const
 {
@@ -40,16 +29,12 @@ void DepthChartScreen::registerPrompts()
     addPrompt("Help", [this] { closePrompts(); });
     registerCards(); // "Info", "TeamInfo", "CoachInfo"
     registerBreakdown();
-    addPrompt("Edit", [this] { editPlayer(); }, [this] { closePrompts(); });
+    registerEdit();
 }
 
 void DepthChartScreen::setupScreen()
 {
-    if (RosterUI* roster = rosterUI())
-        roster->showRoster(
-            team(), [this](const std::string& uid) { showPlayerInfo(uid); },
-            [this](const std::string& uid) { toggleRedshirt(uid); }, [this](bool any) { found(any); },
-            [this](const std::string& uid) { openEdit(uid); });
+    showRoster(team());
     if (auto* reorder = node().findComponent<pf::ReorderList>(listPath)) {
         reorder->onDrop().removeAll();
         reorder->onDrop().add([this](const pf::ReorderDrop&) { depthChartChanged(); });
@@ -59,17 +44,6 @@ void DepthChartScreen::setupScreen()
     if (auto* button = node().findComponent<pf::Button>("ReorderPosButton"))
         button->addListener([this] { reorderPosition(); });
     setUpBreakdownButton(); // the user's team
-}
-
-void DepthChartScreen::found(bool playersFound)
-{
-    updateNotFound(node(), playersFound);
-}
-
-void DepthChartScreen::redraw(bool toTop)
-{
-    if (RosterUI* roster = rosterUI())
-        roster->showRoster(nullptr, toTop);
 }
 
 std::vector<std::string> DepthChartScreen::shownOrder() const
@@ -102,28 +76,7 @@ void DepthChartScreen::depthChartChanged()
     gameManager->gameInfo->updateTouched(true);
     own->updateDepthChart(code, order);
     own->softResetDepthChart(*gameManager);
-    redraw(false);
-}
-
-void DepthChartScreen::openEdit(const std::string& playerID)
-{
-    openPrompt("Edit", "");
-#ifdef GD_EDIT_PLAYER_PROMPT
-    if (auto* edit = EditPlayerPrompt::of(*this))
-        edit->loadPlayer(playerID);
-#else
-    (void)playerID;
-#endif
-}
-
-void DepthChartScreen::editPlayer()
-{
-#ifdef GD_EDIT_PLAYER_PROMPT
-    if (auto* edit = EditPlayerPrompt::of(*this))
-        edit->updatePlayer();
-#endif
-    closePrompts();
-    redraw(false);
+    redrawKeepingScroll();
 }
 
 void DepthChartScreen::reorderWarn()
@@ -139,7 +92,7 @@ void DepthChartScreen::reorderDepthChart()
         return;
     own->resetDepthChart(*gameManager, "ALL");
     gameManager->gameInfo->updateTouched(true);
-    redraw(true);
+    showRoster(nullptr);
 }
 
 void DepthChartScreen::reorderPosition()
@@ -150,20 +103,7 @@ void DepthChartScreen::reorderPosition()
         return;
     own->resetDepthChart(*gameManager, roster->currentPosition());
     gameManager->gameInfo->updateTouched(true);
-    redraw(true);
-}
-
-void DepthChartScreen::toggleRedshirt(const std::string& playerID)
-{
-    Team* own = team();
-    if (!own)
-        return;
-    // A refused toggle (a redshirt already used) marks the game too.
-    gameManager->gameInfo->updateTouched(true);
-    if (Player* player = gameManager->playerManager->getPlayer(playerID))
-        player->toggleRedshirt(*gameManager);
-    own->softResetDepthChart(*gameManager);
-    redraw(false);
+    showRoster(nullptr);
 }
 
 } // namespace gd

@@ -11,7 +11,7 @@
 // Drops that change a chart, both rebuilds and redshirt toggles (a refused one too) mark
 // the game as changed; a drop on the row's own place and an edit do not. Main thread.
 
-#include "screens/OffseasonScreen.h"
+#include "screens/RosterListScreen.h"
 
 #include <string>
 #include <string_view>
@@ -19,33 +19,25 @@
 
 namespace gd {
 
-class RosterUI;
 class Team;
 
-class DepthChartScreen : public OffseasonScreen {
+class DepthChartScreen : public RosterListScreen {
 public:
     // The warning before every chart is rebuilt.
     static constexpr std::string_view reorderMessage =
         "Are you sure you want to reorder the entire depth chart? This cannot be undone";
 
-    DepthChartScreen() { helpKey = "DepthChart2"; }
+    DepthChartScreen() : RosterListScreen("Depth Chart") { helpKey = "DepthChart2"; }
 
-    // The roster list of "Depth Chart", or nullptr when the layout has none.
-    RosterUI* rosterUI() const;
     // The uids the rows of "Depth Chart" > "Content" show now, top to bottom (the
     // placeholder "Fake" and hidden rows left out).
     std::vector<std::string> shownOrder() const;
 
-    void found(bool playersFound);
-    void showPlayerInfo(const std::string& playerID) { cards.viewPlayerInfo(playerID); }
-    void openEdit(const std::string& playerID);
-    void editPlayer();
     void reorderWarn();
     void reorderDepthChart();
     void reorderPosition();
     // After a drop: the shown order becomes the chart when it differs from it.
     void depthChartChanged();
-    void toggleRedshirt(const std::string& playerID);
 
 protected:
     void registerPrompts() override;
@@ -53,7 +45,6 @@ protected:
 
 private:
     Team* team() const;
-    void redraw(bool toTop);
 };
 
 } // namespace gd

@@ -7,32 +7,19 @@
 // own players can be redshirted, which marks the game as changed (an edit does not).
 // "BreakdownButton" shows the position breakdown of the team on display. Main thread.
 
-#include "screens/OffseasonScreen.h"
-
-#include <string>
+#include "screens/RosterListScreen.h"
 
 namespace gd {
 
-class RosterUI;
-class Team;
-
-class RosterScreen : public OffseasonScreen {
+class RosterScreen : public RosterListScreen {
 public:
-    RosterScreen() { helpKey = "Roster2"; }
-
-    // The roster list of "Roster", or nullptr when the layout has none.
-    RosterUI* rosterUI() const;
-    void found(bool playersFound);
-    void showPlayerInfo(const std::string& playerID) { cards.viewPlayerInfo(playerID); }
-    void openEdit(const std::string& playerID);
-    void editPlayer();
-    void toggleRedshirt(const std::string& playerID);
+    RosterScreen() : RosterListScreen("Roster") { helpKey = "Roster2"; }
 
 protected:
     void registerPrompts() override;
     void setupScreen() override;
     // Shows the shown team's roster from the top (selectTeam, viewTeam and the filter).
-    void updateList() override;
+    void updateList() override { showRoster(shownTeam()); }
 };
 
 } // namespace gd

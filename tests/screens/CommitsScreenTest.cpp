@@ -2,7 +2,7 @@
 // through the recruiting manager: the order, each prospect once, prospects whose player or
 // team is gone, the team link of a prospect's card and the filter's conferences.
 
-#include "TeamScreens.h"
+#include "OffseasonScreens.h"
 
 #include "core/Numbers.h"
 #include "league/Conference.h"
@@ -18,22 +18,22 @@
 namespace gd {
 namespace {
 
-constexpr const char* rows = "Commits/Scroll View/Viewport/Content";
+constexpr const char* listContent = "Commits/Scroll View/Viewport/Content";
 
-class Commits : public test::TeamScreenTest<CommitsScreen> {
+class Commits : public test::OffseasonScreenTest<CommitsScreen> {
 protected:
-    Commits() : TeamScreenTest("CommitsScreen") {}
+    Commits() : OffseasonScreenTest("CommitsScreen") {}
 
     RecruitingManager& recruiting() { return *gm().recruitingManager; }
     TeamRecruiting& board(const Team& of) { return *recruiting().getRecruiting(of.uid); }
     // Another top-division team of the user's conference.
     const Team& rival()
     {
-        const Conference& conference = *gm().conferenceManager->getConference(team().conference);
+        const Conference& conference = *gm().conferenceManager->getConference(userTeam().conference);
         for (const auto& [uid, division] : conference.teams)
-            if (uid != team().uid)
+            if (uid != userTeam().uid)
                 return *gm().teamManager->getTeamByID(uid);
-        return team();
+        return userTeam();
     }
     // `count` prospects nobody has signed yet.
     std::vector<Recruit*> uncommitted(int count)
@@ -54,7 +54,7 @@ protected:
         player(r).lastName = last;
         player(r).firstName = first;
     }
-    pf::Node& list() { return *screen->find(rows); }
+    pf::Node& list() { return *screen->find(listContent); }
     pf::Node& row(int i) { return *list().childAt(i); }
     std::vector<std::string> shownNames()
     {
@@ -63,7 +63,7 @@ protected:
             out.push_back(test::textAt(*list().childAt(i), "Name"));
         return out;
     }
-    std::string teamCardShows() { return prompt("TeamInfo")->getComponent<TeamPromptUI>()->teamID; }
+    std::string teamCardShows() { return prompt("TeamInfo").getComponent<TeamPromptUI>()->teamID; }
 
     // The fixture's prospects, in the order the list must show them.
     std::vector<Recruit*> listed;
@@ -72,11 +72,11 @@ protected:
     // commits of 4 stars told apart by names (one also on the board), a target lost.
     void setUpCommits()
     {
-        load(9);
-        ASSERT_TRUE(CommitsScreen::prospects(gm(), team()).empty()) << "the user recruits nobody by himself";
+        ASSERT_TRUE(test::loadSeededDynasty(game, SeededDynasty::at(1, 9)));
+        ASSERT_TRUE(CommitsScreen::prospects(gm(), userTeam()).empty()) << "the user recruits nobody by himself";
         const std::vector<Recruit*> r = uncommitted(6);
         ASSERT_EQ(r.size(), 6u);
-        const Team& own = team();
+        const Team& own = userTeam();
         const Team& other = rival();
         ASSERT_NE(&other, &own);
         const int week = gm().gameInfo->week;
@@ -105,13 +105,13 @@ protected:
 TEST_F(Commits, ThisWeeksDecisionsFirstOwnBeforeLostThenStarsAndNamesEachOnce)
 {
     setUpCommits();
-    show();
+    reopenClosed();
     EXPECT_EQ(shownNames(), names(listed));
     EXPECT_FALSE(test::shown(*screen, "NotFound"));
 
     const pf::Node& first = *list().childAt(0);
-    EXPECT_EQ(test::textAt(first, "Description"), "Committed to " + team().getFullName());
-    EXPECT_EQ(test::textAt(first, "Team/Thumbnail/Name"), team().name.substr(0, 1));
+    EXPECT_EQ(test::textAt(first, "Description"), "Committed to " + userTeam().getFullName());
+    EXPECT_EQ(test::textAt(first, "Team/Thumbnail/Name"), userTeam().name.substr(0, 1));
     EXPECT_EQ(test::textAt(first, "Position"), PlayerHelper::positionString(player(*listed[0]).position));
     for (int star = 1; star <= 5; ++star)
         EXPECT_EQ(test::shown(first, "ActiveStars/Star" + formatInt(star)), star <= 3) << star;
@@ -122,23 +122,23 @@ TEST_F(Commits, ThisWeeksDecisionsFirstOwnBeforeLostThenStarsAndNamesEachOnce)
 TEST_F(Commits, AProspectsCardLinksToTheTeamHeChose)
 {
     setUpCommits();
-    show();
+    reopenClosed();
     // The row filled last is a target lost to the rival; the first row's card still
     // links to the user's team.
     ASSERT_TRUE(test::clickAt(row(0), "PlayerInfoButton"));
     ASSERT_TRUE(promptShown("Info"));
     ASSERT_TRUE(game.driver.click(test::promptsPath + "InfoPrompt/Header/TeamInfoButton"));
     ASSERT_TRUE(promptShown("TeamInfo"));
-    EXPECT_EQ(teamCardShows(), team().uid);
+    EXPECT_EQ(teamCardShows(), userTeam().uid);
 
-    ASSERT_TRUE(game.driver.click(promptButton("TeamInfo", "CancelButton")));
+    ASSERT_TRUE(clickPrompt("TeamInfo", "CancelButton"));
     ASSERT_TRUE(test::clickAt(row(1), "PlayerInfoButton"));
     ASSERT_TRUE(game.driver.click(test::promptsPath + "InfoPrompt/Header/TeamInfoButton"));
     EXPECT_EQ(teamCardShows(), rival().uid);
 
-    ASSERT_TRUE(game.driver.click(promptButton("TeamInfo", "CancelButton")));
+    ASSERT_TRUE(clickPrompt("TeamInfo", "CancelButton"));
     ASSERT_TRUE(test::clickAt(row(0), "TeamInfoButton"));
-    EXPECT_EQ(teamCardShows(), team().uid);
+    EXPECT_EQ(teamCardShows(), userTeam().uid);
 }
 
 TEST_F(Commits, ProspectsWhosePlayerOrTeamIsGoneAreLeftOut)
@@ -146,14 +146,14 @@ TEST_F(Commits, ProspectsWhosePlayerOrTeamIsGoneAreLeftOut)
     setUpCommits();
     gm().playerManager->removePlayer(player(*listed[2]));
     listed[5]->committed = "NOPE00";
-    show();
+    reopenClosed();
     EXPECT_EQ(list().childCount(), 4);
-    EXPECT_EQ(CommitsScreen::prospects(gm(), team()).size(), 4u);
+    EXPECT_EQ(CommitsScreen::prospects(gm(), userTeam()).size(), 4u);
 }
 
 TEST_F(Commits, ATeamWithoutCommitsShowsNotFoundAndTheFilterHasTheTopDivisionOnly)
 {
-    start(9);
+    openAt(9);
     EXPECT_EQ(list().childCount(), 0);
     EXPECT_TRUE(test::shown(*screen, "NotFound"));
     const std::vector<std::string>& entries = component->teamFilter.conferences();

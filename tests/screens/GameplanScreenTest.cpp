@@ -2,7 +2,7 @@
 // values, boosts written into the team, the opponent of a home and of an away game, and
 // the weeks without one.
 
-#include "TeamScreens.h"
+#include "OffseasonScreens.h"
 
 #include "core/GameInfo.h"
 #include "league/Matchup.h"
@@ -21,9 +21,9 @@ namespace {
 using Offensive = PlaybookTypes::Offensive;
 using Defensive = PlaybookTypes::Defensive;
 
-class Gameplan : public test::TeamScreenTest<GameplanScreen> {
+class Gameplan : public test::OffseasonScreenTest<GameplanScreen> {
 protected:
-    Gameplan() : TeamScreenTest("GameplanScreen") {}
+    Gameplan() : OffseasonScreenTest("GameplanScreen") {}
 
     std::string offense(const char* name) { return "OffensePanel/" + std::string(name); }
     std::string defense(const char* name) { return "DefensePanel/" + std::string(name); }
@@ -53,8 +53,8 @@ protected:
     int weekOf(bool home)
     {
         for (int week = 1; week <= 13; ++week) {
-            const Matchup* game = gm().matchupManager->getMatchup(team().uid, gm().gameInfo->season, week);
-            if (game && (game->homeTeam == team().uid) == home)
+            const Matchup* game = gm().matchupManager->getMatchup(userTeam().uid, gm().gameInfo->season, week);
+            if (game && (game->homeTeam == userTeam().uid) == home)
                 return week;
         }
         return 0;
@@ -62,7 +62,7 @@ protected:
     int openWeek()
     {
         for (int week = 1; week <= 13; ++week)
-            if (!gm().matchupManager->getMatchup(team().uid, gm().gameInfo->season, week))
+            if (!gm().matchupManager->getMatchup(userTeam().uid, gm().gameInfo->season, week))
                 return week;
         return 0;
     }
@@ -72,14 +72,14 @@ protected:
         EXPECT_TRUE(test::shown(*screen, "NotFound"));
         // The playbooks still work.
         ASSERT_TRUE(game.driver.choose(pathOf(defense("DefensePlaybookDropdown")), 2));
-        EXPECT_EQ(team().defensivePlaybook, Defensive::Four4);
+        EXPECT_EQ(userTeam().defensivePlaybook, Defensive::Four4);
         EXPECT_EQ(defenseValues(), (std::vector<std::string>{"4", "4", "2", "1"}));
     }
 };
 
 TEST_F(Gameplan, OpeningTheScreenChangesNoValue)
 {
-    start(3);
+    openAt(3);
     struct Plan {
         Offensive offense;
         Defensive defense;
@@ -89,15 +89,15 @@ TEST_F(Gameplan, OpeningTheScreenChangesNoValue)
                             Plan{Offensive::RunAndGun, Defensive::Four4, 4, 3},
                             Plan{Offensive::Spread, Defensive::Three4, 2, 1}}) {
         SCOPED_TRACE(static_cast<int>(plan.offense));
-        team().offensivePlaybook = plan.offense;
-        team().defensivePlaybook = plan.defense;
-        team().offBoost = plan.offBoost;
-        team().defBoost = plan.defBoost;
+        userTeam().offensivePlaybook = plan.offense;
+        userTeam().defensivePlaybook = plan.defense;
+        userTeam().offBoost = plan.offBoost;
+        userTeam().defBoost = plan.defBoost;
         reopen();
-        EXPECT_EQ(team().offensivePlaybook, plan.offense);
-        EXPECT_EQ(team().defensivePlaybook, plan.defense);
-        EXPECT_EQ(team().offBoost, plan.offBoost);
-        EXPECT_EQ(team().defBoost, plan.defBoost);
+        EXPECT_EQ(userTeam().offensivePlaybook, plan.offense);
+        EXPECT_EQ(userTeam().defensivePlaybook, plan.defense);
+        EXPECT_EQ(userTeam().offBoost, plan.offBoost);
+        EXPECT_EQ(userTeam().defBoost, plan.defBoost);
         EXPECT_EQ(dropdown(offense("OffensePlaybookDropdown")), static_cast<int>(plan.offense));
         EXPECT_EQ(dropdown(defense("DefensePlaybookDropdown")), static_cast<int>(plan.defense));
         EXPECT_EQ(dropdown("Opponent/OffenseBoostDropdown"), plan.offBoost);
@@ -108,57 +108,57 @@ TEST_F(Gameplan, OpeningTheScreenChangesNoValue)
 
 TEST_F(Gameplan, ThePlaybooksShowWhatTheyFieldAndTheTeamKeepsThem)
 {
-    start(3);
+    openAt(3);
     const std::vector<std::string>& names = screen->findComponent<pf::Dropdown>(offense("OffensePlaybookDropdown"))->options();
     ASSERT_EQ(names.size(), 8u);
     EXPECT_EQ(names[3], "Spread");
     EXPECT_EQ(screen->findComponent<pf::Dropdown>(defense("DefensePlaybookDropdown"))->options(),
               (std::vector<std::string>{"4-3", "3-4", "4-4"}));
 
-    team().offensivePlaybook = Offensive::Balanced;
-    team().defensivePlaybook = Defensive::Four3;
+    userTeam().offensivePlaybook = Offensive::Balanced;
+    userTeam().defensivePlaybook = Defensive::Four3;
     reopen();
     ASSERT_TRUE(game.driver.choose(pathOf(offense("OffensePlaybookDropdown")), 3));
-    EXPECT_EQ(team().offensivePlaybook, Offensive::Spread);
+    EXPECT_EQ(userTeam().offensivePlaybook, Offensive::Spread);
     EXPECT_EQ(offenseValues(), (std::vector<std::string>{"1", "4", "1", "4", "30%", "70%", "25%", "35%", "40%"}));
     ASSERT_TRUE(game.driver.choose(pathOf(defense("DefensePlaybookDropdown")), 1));
-    EXPECT_EQ(team().defensivePlaybook, Defensive::Three4);
+    EXPECT_EQ(userTeam().defensivePlaybook, Defensive::Three4);
     EXPECT_EQ(defenseValues(), (std::vector<std::string>{"3", "4", "2", "2"}));
     EXPECT_FALSE(touched());
 
     // The week's computer game plans leave the user's alone.
     ASSERT_TRUE(runHeadlessJob(gm(), game.driver, [this] { return runTask(gm(), CalendarTask::Season); }));
-    EXPECT_EQ(team().defensivePlaybook, Defensive::Three4);
-    EXPECT_EQ(team().offensivePlaybook, Offensive::Spread);
+    EXPECT_EQ(userTeam().defensivePlaybook, Defensive::Three4);
+    EXPECT_EQ(userTeam().offensivePlaybook, Offensive::Spread);
 }
 
 TEST_F(Gameplan, ABoostChoiceIsWrittenIntoTheTeam)
 {
-    start(3);
+    openAt(3);
     ASSERT_TRUE(test::shown(*screen, "Opponent"));
     EXPECT_EQ(screen->findComponent<pf::Dropdown>("Opponent/OffenseBoostDropdown")->options(),
               (std::vector<std::string>{"QB", "HB", "WR", "TE", "OL"}));
     EXPECT_EQ(screen->findComponent<pf::Dropdown>("Opponent/DefenseBoostDropdown")->options(),
               (std::vector<std::string>{"DL", "LB", "CB", "S"}));
-    const int off = (team().offBoost + 1) % 5;
-    const int def = (team().defBoost + 1) % 4;
+    const int off = (userTeam().offBoost + 1) % 5;
+    const int def = (userTeam().defBoost + 1) % 4;
     ASSERT_TRUE(game.driver.choose(pathOf("Opponent/OffenseBoostDropdown"), off));
     ASSERT_TRUE(game.driver.choose(pathOf("Opponent/DefenseBoostDropdown"), def));
-    EXPECT_EQ(team().offBoost, off);
-    EXPECT_EQ(team().defBoost, def);
+    EXPECT_EQ(userTeam().offBoost, off);
+    EXPECT_EQ(userTeam().defBoost, def);
     EXPECT_FALSE(touched());
 }
 
 TEST_F(Gameplan, HomeAndAwayGamesShowTheOtherTeam)
 {
-    start(3);
+    openAt(3);
     for (const bool home : {true, false}) {
         SCOPED_TRACE(home ? "home" : "away");
         const int week = weekOf(home);
         ASSERT_GT(week, 0);
         gm().gameInfo->week = week;
         reopen();
-        const Matchup& game = *gm().matchupManager->getMatchup(team().uid, gm().gameInfo->season, week);
+        const Matchup& game = *gm().matchupManager->getMatchup(userTeam().uid, gm().gameInfo->season, week);
         const Team& other = *gm().teamManager->getTeamByID(home ? game.awayTeam : game.homeTeam);
         ASSERT_TRUE(test::shown(*screen, "Opponent"));
         EXPECT_FALSE(test::shown(*screen, "NotFound"));
@@ -176,10 +176,10 @@ TEST_F(Gameplan, HomeAndAwayGamesShowTheOtherTeam)
 
 TEST_F(Gameplan, WithoutAGameThisWeekTheOpponentIsHidden)
 {
-    start(0);
+    openAt(0);
     expectNoOpponent();
 
-    start(3);
+    openAt(3);
     const int week = openWeek();
     ASSERT_GT(week, 0);
     gm().gameInfo->week = week;
@@ -189,9 +189,9 @@ TEST_F(Gameplan, WithoutAGameThisWeekTheOpponentIsHidden)
 
 TEST_F(Gameplan, AGameWhoseOpponentIsGoneShowsNotFound)
 {
-    start(3);
-    Matchup& game = *gm().matchupManager->getMatchup(team().uid, gm().gameInfo->season, 3);
-    (game.homeTeam == team().uid ? game.awayTeam : game.homeTeam) = "NOPE00";
+    openAt(3);
+    Matchup& game = *gm().matchupManager->getMatchup(userTeam().uid, gm().gameInfo->season, 3);
+    (game.homeTeam == userTeam().uid ? game.awayTeam : game.homeTeam) = "NOPE00";
     reopen();
     expectNoOpponent();
 }

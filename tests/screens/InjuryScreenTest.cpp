@@ -2,7 +2,7 @@
 // and penalties, the play and bench choices of the user's short injuries, other teams,
 // an injury index outside the table and the filter's conferences.
 
-#include "TeamScreens.h"
+#include "OffseasonScreens.h"
 
 #include "league/Conference.h"
 #include "league/Injury.h"
@@ -17,11 +17,11 @@
 namespace gd {
 namespace {
 
-constexpr const char* rows = "Injuries/Scroll View/Viewport/Content";
+constexpr const char* listContent = "Injuries/Scroll View/Viewport/Content";
 
-class Injuries : public test::TeamScreenTest<InjuryScreen> {
+class Injuries : public test::OffseasonScreenTest<InjuryScreen> {
 protected:
-    Injuries() : TeamScreenTest("InjuryScreen") {}
+    Injuries() : OffseasonScreenTest("InjuryScreen") {}
 
     int sprainedAnkle()
     {
@@ -46,7 +46,7 @@ protected:
         p.overall = overall;
         return p;
     }
-    pf::Node& list() { return *screen->find(rows); }
+    pf::Node& list() { return *screen->find(listContent); }
     pf::Node& row(int i) { return *list().childAt(i); }
     int rowOf(const Player& p)
     {
@@ -59,8 +59,8 @@ protected:
 
 TEST_F(Injuries, ShortestFirstThenTheBetterPlayerWithTheirPenalties)
 {
-    load(3);
-    Team& own = team();
+    ASSERT_TRUE(test::loadSeededDynasty(game, SeededDynasty::at(1, 3)));
+    Team& own = userTeam();
     heal(own);
     Player& oneWeek = hurt(own, 0, 1, 70);
     oneWeek.injury = 85;
@@ -68,7 +68,7 @@ TEST_F(Injuries, ShortestFirstThenTheBetterPlayerWithTheirPenalties)
     Player& worse = hurt(own, 2, 2, 60);
     Player& three = hurt(own, 3, 3, 65);
     Player& four = hurt(own, 4, 4, 75);
-    show();
+    reopenClosed();
 
     ASSERT_EQ(list().childCount(), 5);
     const Player* order[] = {&oneWeek, &better, &worse, &three, &four};
@@ -111,8 +111,8 @@ TEST_F(Injuries, ShortestFirstThenTheBetterPlayerWithTheirPenalties)
 
 TEST_F(Injuries, AnotherTeamsPlayersGetNoChoiceAndAnUnknownInjuryHasNoName)
 {
-    load(3);
-    const Team& own = team();
+    ASSERT_TRUE(test::loadSeededDynasty(game, SeededDynasty::at(1, 3)));
+    const Team& own = userTeam();
     const Conference& conference = *gm().conferenceManager->getConference(own.conference);
     const Team* other = nullptr;
     for (const auto& [uid, division] : conference.teams)
@@ -123,7 +123,7 @@ TEST_F(Injuries, AnotherTeamsPlayersGetNoChoiceAndAnUnknownInjuryHasNoName)
     hurt(*other, 0, 1, 70);
     Player& unknown = hurt(*other, 1, 2, 60);
     unknown.injuryType = 99;
-    show();
+    reopenClosed();
 
     const auto& teams = component->teamFilter.teams();
     const auto at = std::find(teams.begin(), teams.end(), other->uid);
@@ -142,16 +142,16 @@ TEST_F(Injuries, AnotherTeamsPlayersGetNoChoiceAndAnUnknownInjuryHasNoName)
     // Healthy: nothing listed.
     heal(*other);
     ASSERT_TRUE(game.driver.click(pathOf("ViewTeamButton")));
-    EXPECT_EQ(component->selectedTeam, team().uid);
-    heal(team());
-    component->selectTeam(team().uid);
+    EXPECT_EQ(component->selectedTeam, userTeam().uid);
+    heal(userTeam());
+    component->selectTeam(userTeam().uid);
     EXPECT_EQ(list().childCount(), 0);
     EXPECT_TRUE(test::shown(*screen, "NotFound"));
 }
 
 TEST_F(Injuries, TheFilterOffersTheTopDivisionOnly)
 {
-    start(3);
+    openAt(3);
     const std::vector<std::string>& entries = component->teamFilter.conferences();
     EXPECT_EQ(std::count(entries.begin(), entries.end(), "Top 25"), 0);
     int topDivision = 0;
@@ -161,8 +161,8 @@ TEST_F(Injuries, TheFilterOffersTheTopDivisionOnly)
         topDivision += conference->fcs ? 0 : 1;
     }
     EXPECT_EQ(static_cast<int>(entries.size()), topDivision);
-    EXPECT_EQ(screen->findComponent<pf::Dropdown>("Filter/ConferenceDropdown")->shownText(), team().conference);
-    EXPECT_EQ(screen->findComponent<pf::Dropdown>("Filter/TeamDropdown")->shownText(), team().name);
+    EXPECT_EQ(screen->findComponent<pf::Dropdown>("Filter/ConferenceDropdown")->shownText(), userTeam().conference);
+    EXPECT_EQ(screen->findComponent<pf::Dropdown>("Filter/TeamDropdown")->shownText(), userTeam().name);
 }
 
 } // namespace

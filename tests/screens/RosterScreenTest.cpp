@@ -2,13 +2,14 @@
 // team and quarterbacks; "Top 25" in rank order; a lower-division team and its
 // breakdown; a new conference keeps the team shown; redshirts only on the user's team.
 
-#include "TeamScreens.h"
+#include "OffseasonScreens.h"
 
 #include "core/Numbers.h"
 #include "league/Conference.h"
 #include "league/Player.h"
 #include "platform/Dropdown.h"
 #include "screens/RosterScreen.h"
+#include "widgets/DisplayTexts.h"
 #include "widgets/RosterUI.h"
 
 #include <algorithm>
@@ -16,18 +17,18 @@
 namespace gd {
 namespace {
 
-constexpr const char* rows = "Roster/Scroll View/Viewport/Content";
+constexpr const char* listContent = "Roster/Scroll View/Viewport/Content";
 
-class Roster : public test::TeamScreenTest<RosterScreen> {
+class Roster : public test::OffseasonScreenTest<RosterScreen> {
 protected:
-    Roster() : TeamScreenTest("RosterScreen") {}
+    Roster() : OffseasonScreenTest("RosterScreen") {}
 
     pf::Dropdown& dropdown(const std::string& path) { return *screen->findComponent<pf::Dropdown>(path); }
     // The rows shown (active), top to bottom.
     std::vector<pf::Node*> shownRows()
     {
         std::vector<pf::Node*> out;
-        pf::Node& content = *screen->find(rows);
+        pf::Node& content = *screen->find(listContent);
         for (int i = 0; i < content.childCount(); ++i)
             if (content.childAt(i)->activeSelf())
                 out.push_back(content.childAt(i));
@@ -50,17 +51,17 @@ protected:
 
 TEST_F(Roster, OpensOnTheUsersConferenceTeamAndQuarterbacks)
 {
-    start(3);
-    EXPECT_EQ(dropdown("Filter/ConferenceDropdown").shownText(), team().conference);
-    EXPECT_EQ(dropdown("Filter/TeamDropdown").shownText(), team().name);
-    EXPECT_EQ(component->selectedTeam, team().uid);
+    openAt(3);
+    EXPECT_EQ(dropdown("Filter/ConferenceDropdown").shownText(), userTeam().conference);
+    EXPECT_EQ(dropdown("Filter/TeamDropdown").shownText(), userTeam().name);
+    EXPECT_EQ(component->selectedTeam, userTeam().uid);
     EXPECT_EQ(component->rosterUI()->currentPosition(), "QB");
     const std::vector<pf::Node*> shown = shownRows();
     ASSERT_FALSE(shown.empty());
     for (const pf::Node* row : shown) {
         const Player* p = gm().playerManager->getPlayer(row->name());
         ASSERT_NE(p, nullptr);
-        EXPECT_EQ(p->teamID, team().uid);
+        EXPECT_EQ(p->teamID, userTeam().uid);
         EXPECT_EQ(p->position, Player::Position::QB);
     }
     EXPECT_FALSE(test::shown(*screen, "NotFound"));
@@ -68,7 +69,7 @@ TEST_F(Roster, OpensOnTheUsersConferenceTeamAndQuarterbacks)
 
 TEST_F(Roster, TheTop25ListsTheRankedTeamsInRankOrder)
 {
-    start(3);
+    openAt(3);
     EXPECT_EQ(component->teamFilter.conferences().front(), "Top 25");
     ASSERT_TRUE(game.driver.choose(pathOf("Filter/ConferenceDropdown"), 0));
     std::vector<std::string> expected{""};
@@ -80,7 +81,7 @@ TEST_F(Roster, TheTop25ListsTheRankedTeamsInRankOrder)
 
 TEST_F(Roster, ALowerDivisionTeamShowsItsRosterAndABreakdownWithoutCommits)
 {
-    start(3);
+    openAt(3);
     const Conference* lower = nullptr;
     for (const auto& [abbreviation, conference] : gm().conferenceManager->conferences)
         if (conference->fcs && !conference->teams.empty())
@@ -93,20 +94,20 @@ TEST_F(Roster, ALowerDivisionTeamShowsItsRosterAndABreakdownWithoutCommits)
 
     ASSERT_TRUE(game.driver.click(pathOf("BreakdownButton")));
     ASSERT_TRUE(promptShown("PositionBreakdown"));
-    EXPECT_EQ(test::textAt(*prompt("PositionBreakdown"), "Content/Breakdown/Total/COMMIT"), "0");
+    EXPECT_EQ(test::textAt(prompt("PositionBreakdown"), "Content/Breakdown/Total/COMMIT"), "0");
     const int players = static_cast<int>(gm().teamManager->getTeamByID(uid)->roster.size());
-    EXPECT_EQ(test::textAt(*prompt("PositionBreakdown"), "Content/Breakdown/Total/TOT"), formatInt(players));
+    EXPECT_EQ(test::textAt(prompt("PositionBreakdown"), "Content/Breakdown/Total/TOT"), formatInt(players));
 }
 
 TEST_F(Roster, ANewConferenceKeepsTheTeamShownAndTheBlankEntryDoesNothing)
 {
-    start(3);
+    openAt(3);
     const auto& conferences = component->teamFilter.conferences();
     const auto other = std::find_if(conferences.begin() + 1, conferences.end(),
-                                    [this](const std::string& c) { return c != team().conference; });
+                                    [this](const std::string& c) { return c != userTeam().conference; });
     ASSERT_NE(other, conferences.end());
     ASSERT_TRUE(game.driver.choose(pathOf("Filter/ConferenceDropdown"), static_cast<int>(other - conferences.begin())));
-    EXPECT_EQ(component->selectedTeam, team().uid);
+    EXPECT_EQ(component->selectedTeam, userTeam().uid);
     EXPECT_EQ(dropdown("Filter/TeamDropdown").value(), 0);
     ASSERT_GE(component->teamFilter.teams().size(), 2u);
     ASSERT_TRUE(game.driver.choose(pathOf("Filter/TeamDropdown"), 2));
@@ -116,13 +117,13 @@ TEST_F(Roster, ANewConferenceKeepsTheTeamShownAndTheBlankEntryDoesNothing)
     EXPECT_EQ(component->selectedTeam, shownTeam);
 
     ASSERT_TRUE(game.driver.click(pathOf("ViewTeamButton")));
-    EXPECT_EQ(component->selectedTeam, team().uid);
-    EXPECT_EQ(dropdown("Filter/ConferenceDropdown").shownText(), team().conference);
+    EXPECT_EQ(component->selectedTeam, userTeam().uid);
+    EXPECT_EQ(dropdown("Filter/ConferenceDropdown").shownText(), userTeam().conference);
 }
 
 TEST_F(Roster, OnlyTheUsersPlayersCanBeRedshirtedAndAToggleMarksTheGame)
 {
-    start(3);
+    openAt(3);
     ASSERT_TRUE(game.driver.choose(pathOf("Roster/Filter/PositionDropdown"), 0)); // ALL
     pf::Node* eligible = nullptr;
     for (pf::Node* row : shownRows())
@@ -131,19 +132,19 @@ TEST_F(Roster, OnlyTheUsersPlayersCanBeRedshirtedAndAToggleMarksTheGame)
     ASSERT_NE(eligible, nullptr);
     const std::string uid = eligible->name();
     EXPECT_FALSE(touched());
-    ASSERT_TRUE(game.driver.click(pathOf(std::string(rows) + "/" + uid + "/RedshirtButton")));
+    ASSERT_TRUE(game.driver.click(pathOf(std::string(listContent) + "/" + uid + "/RedshirtButton")));
     EXPECT_TRUE(touched());
     const Player& p = *gm().playerManager->getPlayer(uid);
     EXPECT_EQ(p.redshirt, 2);
     // He stands behind every player of his chart who plays.
-    const std::vector<std::string>& chart = *team().findChart(PlayerHelper::positionString(p.position));
+    const std::vector<std::string>& chart = *userTeam().findChart(PlayerHelper::positionString(p.position));
     const auto at = std::find(chart.begin(), chart.end(), uid);
     ASSERT_NE(at, chart.end());
     for (auto it = at + 1; it != chart.end(); ++it)
         EXPECT_EQ(gm().playerManager->getPlayer(*it)->redshirt, 2);
 
     const auto& teams = component->teamFilter.teams();
-    const auto other = std::find_if(teams.begin(), teams.end(), [this](const std::string& t) { return t != team().uid; });
+    const auto other = std::find_if(teams.begin(), teams.end(), [this](const std::string& t) { return t != userTeam().uid; });
     ASSERT_NE(other, teams.end());
     ASSERT_TRUE(game.driver.choose(pathOf("Filter/TeamDropdown"), static_cast<int>(other - teams.begin()) + 1));
     ASSERT_FALSE(shownRows().empty());
@@ -151,6 +152,26 @@ TEST_F(Roster, OnlyTheUsersPlayersCanBeRedshirtedAndAToggleMarksTheGame)
         EXPECT_FALSE(test::shown(*row, "RedshirtButton")) << row->name();
         EXPECT_TRUE(test::shown(*row, "EditButton")) << row->name();
     }
+}
+
+TEST_F(Roster, ARenameOfAnotherTeamsPlayerRedrawsHisCardAndLeavesTheGameUnmarked)
+{
+    openAt(3);
+    const auto& teams = component->teamFilter.teams();
+    const auto other = std::find_if(teams.begin(), teams.end(), [this](const std::string& t) { return t != userTeam().uid; });
+    ASSERT_NE(other, teams.end());
+    ASSERT_TRUE(game.driver.choose(pathOf("Filter/TeamDropdown"), static_cast<int>(other - teams.begin()) + 1));
+    const std::vector<pf::Node*> shown = shownRows();
+    ASSERT_FALSE(shown.empty());
+    const std::string uid = shown.front()->name();
+    ASSERT_TRUE(game.driver.click(pathOf(std::string(listContent) + "/" + uid + "/EditButton")));
+    ASSERT_TRUE(game.driver.type(test::promptsPath + "EditPrompt/Content/LastName", "Newname"));
+    ASSERT_TRUE(clickPrompt("Edit", "AcceptButton"));
+    const Player& p = *gm().playerManager->getPlayer(uid);
+    EXPECT_EQ(p.lastName, "Newname");
+    EXPECT_EQ(test::textAt(*shown.front(), "Name"), upperCase(p.getName()));
+    EXPECT_EQ(component->selectedTeam, *other);
+    EXPECT_FALSE(touched());
 }
 
 } // namespace

@@ -165,5 +165,14 @@ TEST_F(Injuries, TheFilterOffersTheTopDivisionOnly)
     EXPECT_EQ(screen->findComponent<pf::Dropdown>("Filter/TeamDropdown")->shownText(), userTeam().name);
 }
 
+// The window's injury screenshot (CI) shows this dynasty: the user's team has injured
+// players in week 9.
+TEST_F(Injuries, TheScreenshotDynastyHasInjuredPlayersInWeekNine)
+{
+    openAt(9);
+    EXPECT_GT(list().childCount(), 0);
+    EXPECT_FALSE(test::shown(*screen, "NotFound"));
+}
+
 } // namespace
 } // namespace gd

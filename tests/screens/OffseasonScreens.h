@@ -5,6 +5,7 @@
 
 #include "core/GameInfo.h"
 #include "core/GameManager.h"
+#include "core/Numbers.h"
 #include "core/SaveManager.h"
 #include "hub/HubScreens.h"
 #include "league/Player.h"

@@ -123,6 +123,8 @@ TEST_F(Injuries, AnotherTeamsPlayersGetNoChoiceAndAnUnknownInjuryHasNoName)
     hurt(*other, 0, 1, 70);
     Player& unknown = hurt(*other, 1, 2, 60);
     unknown.injuryType = 99;
+    // A roster uid that names no player is passed over.
+    gm().teamManager->getTeamByID(other->uid)->roster.push_back("NOPE00");
     reopenClosed();
 
     const auto& teams = component->teamFilter.teams();

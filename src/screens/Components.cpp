@@ -13,6 +13,13 @@
 #include "season/Components.h"
 #include "widgets/Components.h"
 
+// The team screens.
+#include "screens/CommitsScreen.h"
+#include "screens/DepthChartScreen.h"
+#include "screens/GameplanScreen.h"
+#include "screens/InjuryScreen.h"
+#include "screens/RosterScreen.h"
+
 namespace gd {
 
 void registerScreenComponents(pf::ComponentRegistry& registry)
@@ -25,6 +32,13 @@ void registerScreenComponents(pf::ComponentRegistry& registry)
     registry.add<PositionChangeScreen>("PositionChangeScreen");
     registry.add<CutScreen>("CutScreen");
     registry.add<JobOffersScreen>("JobOffersScreen");
+
+    // The team screens.
+    registry.add<DepthChartScreen>("DepthChartScreen");
+    registry.add<GameplanScreen>("GameplanScreen");
+    registry.add<InjuryScreen>("InjuryScreen");
+    registry.add<RosterScreen>("RosterScreen");
+    registry.add<CommitsScreen>("CommitsScreen");
 }
 
 void registerGameComponents(pf::ComponentRegistry& registry)

@@ -38,7 +38,7 @@ void OffseasonScreen::viewTeam()
     teamFilter.viewTeam(userTeamID());
 }
 
-void OffseasonScreen::setUpTeamFilter()
+void OffseasonScreen::setUpTeamFilter(TeamFilter::Options options)
 {
     selectedTeam = userTeamID();
     cards.selectedTeam = [this] { return selectedTeam; };
@@ -49,7 +49,7 @@ void OffseasonScreen::setUpTeamFilter()
     auto* conference = node().findComponent<pf::Dropdown>("Filter/ConferenceDropdown");
     auto* team = node().findComponent<pf::Dropdown>("Filter/TeamDropdown");
     if (gameManager && conference && team)
-        teamFilter.setUp(*gameManager, *conference, *team, TeamFilter::offseason(),
+        teamFilter.setUp(*gameManager, *conference, *team, options,
                          [this](const std::string& uid) { selectTeam(uid); });
     if (conference && team)
         viewTeam();
@@ -66,14 +66,17 @@ void OffseasonScreen::registerBreakdown()
     addPrompt("PositionBreakdown", {}, [this] { closePrompts(); });
 }
 
-void OffseasonScreen::setUpBreakdownButton()
+void OffseasonScreen::setUpBreakdownButton(BreakdownOf of)
 {
     if (auto* button = node().findComponent<pf::Button>("BreakdownButton"))
-        button->addListener([this] {
+        button->addListener([this, of] {
             openPrompt("PositionBreakdown", "");
             pf::Node* prompt = getPrompt("PositionBreakdown");
+            const Team* team = of == BreakdownOf::ShownTeam ? shownTeam()
+                               : gameManager && gameManager->gameInfo ? gameManager->gameInfo->team()
+                                                                      : nullptr;
             if (auto* breakdown = prompt ? prompt->getComponent<PositionBreakdown>() : nullptr)
-                breakdown->update(gameManager && gameManager->gameInfo ? gameManager->gameInfo->team() : nullptr);
+                breakdown->update(team);
         });
 }
 

@@ -2,7 +2,9 @@
 // What the offseason task screens share beyond the Screen base: the three cards linked
 // through the screen, the conference and team filter of the screens that show any team
 // (its "ViewTeamButton" back to the user's team, an empty card uid standing for the shown
-// team), and the position breakdown of the user's team behind "BreakdownButton".
+// team), and the position breakdown of the user's team behind "BreakdownButton". The team
+// screens that show any team (roster, injuries, commits) share it too, each with its own
+// filter variant.
 //
 //   class TransfersScreen : public OffseasonScreen {
 //   protected:
@@ -43,13 +45,16 @@ protected:
     virtual void updateList() {}
     // "Info", "TeamInfo" and "CoachInfo", closed by cancel; call from registerPrompts.
     void registerCards();
-    // The team filter ("Filter" > "ConferenceDropdown", "TeamDropdown") on every conference,
-    // brought to the user's team (the list drawn), "ViewTeamButton" and the cards' empty uid.
-    void setUpTeamFilter();
+    // The team filter ("Filter" > "ConferenceDropdown", "TeamDropdown"; every conference
+    // unless `options` says otherwise), brought to the user's team (the list drawn),
+    // "ViewTeamButton" and the cards' empty uid.
+    void setUpTeamFilter(TeamFilter::Options options = TeamFilter::offseason());
+    // Which team "BreakdownButton" shows.
+    enum class BreakdownOf { UserTeam, ShownTeam };
     // "PositionBreakdown" (register from registerPrompts) behind "BreakdownButton": the
-    // user's team, whatever team the list shows.
+    // user's team, whatever team the list shows, or the team shown.
     void registerBreakdown();
-    void setUpBreakdownButton();
+    void setUpBreakdownButton(BreakdownOf of = BreakdownOf::UserTeam);
     // The user's team's uid ("" without game information).
     std::string userTeamID() const;
 };

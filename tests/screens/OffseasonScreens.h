@@ -1,5 +1,5 @@
 #pragma once
-// The offseason task screens on the seeded dynasty (seed 1, the first league team): a
+// The offseason task and team screens on the seeded dynasty (seed 1, the first league team): a
 // fixture per screen (hub/HubScreens.h's ScreenTest) with the lists' rows, the prompts and
 // a save written and read back.
 
@@ -31,6 +31,13 @@ protected:
     void openAt(int week)
     {
         this->open(week);
+        component->closePrompts();
+    }
+    // Opens the screen afresh on the league as it is now (after a test changed it), with
+    // the first-visit help closed.
+    void reopenClosed()
+    {
+        this->reopen();
         component->closePrompts();
     }
     // The rows of the list `list` ("Players").

@@ -3,6 +3,13 @@
 #include "hub/Components.h"
 #include "platform/ComponentRegistry.h"
 #include "prompts/Components.h"
+#include "screens/CoachingChangesScreen.h"
+#include "screens/CutScreen.h"
+#include "screens/JobOffersScreen.h"
+#include "screens/LeavingEarlyScreen.h"
+#include "screens/PositionChangeScreen.h"
+#include "screens/ProgressionScreen.h"
+#include "screens/TransfersScreen.h"
 #include "season/Components.h"
 #include "widgets/Components.h"
 
@@ -10,7 +17,14 @@ namespace gd {
 
 void registerScreenComponents(pf::ComponentRegistry& registry)
 {
-    (void)registry; // no screen components yet
+    // The offseason task screens.
+    registry.add<CoachingChangesScreen>("CoachingChangesScreen");
+    registry.add<LeavingEarlyScreen>("LeavingEarlyScreen");
+    registry.add<ProgressionScreen>("ProgressionScreen");
+    registry.add<TransfersScreen>("TransfersScreen");
+    registry.add<PositionChangeScreen>("PositionChangeScreen");
+    registry.add<CutScreen>("CutScreen");
+    registry.add<JobOffersScreen>("JobOffersScreen");
 }
 
 void registerGameComponents(pf::ComponentRegistry& registry)

@@ -10,6 +10,8 @@
 #include "screens/PositionChangeScreen.h"
 #include "screens/ProgressionScreen.h"
 #include "screens/TransfersScreen.h"
+// The recruiting screens.
+#include "screens/ScoutingScreen.h"
 #include "season/Components.h"
 #include "widgets/Components.h"
 
@@ -25,6 +27,8 @@ void registerScreenComponents(pf::ComponentRegistry& registry)
     registry.add<PositionChangeScreen>("PositionChangeScreen");
     registry.add<CutScreen>("CutScreen");
     registry.add<JobOffersScreen>("JobOffersScreen");
+    // The recruiting screens.
+    registry.add<ScoutingScreen>("ScoutingScreen");
 }
 
 void registerGameComponents(pf::ComponentRegistry& registry)

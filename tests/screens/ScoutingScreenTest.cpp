@@ -111,6 +111,12 @@ protected:
                 names.push_back(cards.childAt(i)->name());
         return names;
     }
+    // The first prospect the Players tab lists (on page 1).
+    std::string listedFirst()
+    {
+        const std::vector<std::string>& listed = component->filteredRecruits();
+        return listed.empty() ? std::string() : listed.front();
+    }
     // Uncommitted prospects of the class, in class order.
     std::vector<std::string> openProspects(std::size_t count)
     {
@@ -287,22 +293,18 @@ TEST_F(ScoutingDesk, InAClosedWeekNothingCanBeScoutedOrTargeted)
 TEST_F(ScoutingDesk, InAClosedWeekTheCardsButtonsAndActionsRefuse)
 {
     visit(3);
-    const std::vector<std::string> uids = openProspects(1);
-    ASSERT_EQ(uids.size(), 1u);
     board().timeRemaining = 600;
-    for (const auto& [abbreviation, state] : gm().stateManager->states)
-        board().statesScouted.insert(abbreviation);
     gm().gameInfo->week = -2;
-    reopen();
-    selectTab("Players");
-    pf::Node* card = cardOf(uids[0]);
+    scoutEveryState();
+    const std::string uid = listedFirst();
+    pf::Node* card = cardOf(uid);
     ASSERT_NE(card, nullptr);
     for (const char* path : {"ScoutButton", "RecruitButton", "TargetButton"})
         EXPECT_FALSE(card->findComponent<pf::Button>(path)->interactable()) << path;
-    component->toggleTarget(uids[0]);
-    component->scoutPlayer(uids[0]);
+    component->toggleTarget(uid);
+    component->scoutPlayer(uid);
     EXPECT_TRUE(board().targetBoard.empty());
-    EXPECT_EQ(board().getPlayer(uids[0]), nullptr);
+    EXPECT_EQ(board().getPlayer(uid), nullptr);
     EXPECT_EQ(board().timeRemaining, 600);
 }
 
@@ -372,10 +374,10 @@ TEST_F(ScoutingDesk, AnEmptyResultShowsNotFoundAndNoPages)
 TEST_F(ScoutingDesk, ACardShowsWhatEachScoutingLevelReveals)
 {
     visit(3);
-    const std::string uid = openProspects(1).at(0);
+    scoutEveryState();
+    const std::string uid = listedFirst();
     Recruit& recruit = *gm().recruitingManager->getPlayer(uid);
     const Player& player = *gm().playerManager->getPlayer(uid);
-    scoutEveryState();
     struct Expected {
         std::string label, stat;
         pf::Color color;
@@ -420,9 +422,9 @@ TEST_F(ScoutingDesk, ACardShowsWhatEachScoutingLevelReveals)
 TEST_F(ScoutingDesk, TheInterestTagShowsTheUsersPlaceInTheTopTen)
 {
     visit(3);
-    const std::string uid = openProspects(1).at(0);
-    Recruit& recruit = *gm().recruitingManager->getPlayer(uid);
     scoutEveryState();
+    const std::string uid = listedFirst();
+    Recruit& recruit = *gm().recruitingManager->getPlayer(uid);
     // Ten other teams with 1000, 990, ... points, and the user placed among them.
     std::vector<std::string> others;
     for (const auto& [teamID, recruiting] : gm().recruitingManager->teams)
@@ -515,8 +517,8 @@ TEST_F(ScoutingDesk, ATwentySixthTargetIsRefusedNamingTheMaximum)
 TEST_F(ScoutingDesk, ThreeScoutsSpendFiveTenAndTenMinutesThenTheButtonHides)
 {
     visit(3);
-    const std::string uid = openProspects(1).at(0);
     scoutEveryState();
+    const std::string uid = listedFirst();
     board().timeRemaining = 600;
     component->recruitPlayer(uid);
     int expected = 600;
@@ -542,8 +544,8 @@ TEST_F(ScoutingDesk, ThreeScoutsSpendFiveTenAndTenMinutesThenTheButtonHides)
 TEST_F(ScoutingDesk, TheRecruitButtonOpensTheRecruitTabWhoseOfferShowsOnTheCard)
 {
     visit(3);
-    const std::string uid = openProspects(1).at(0);
     scoutEveryState();
+    const std::string uid = listedFirst();
     component->recruitPlayer(uid);
     pf::Node* card = cardOf(uid);
     ASSERT_NE(card, nullptr);
@@ -562,6 +564,7 @@ TEST_F(ScoutingDesk, TheRecruitButtonOpensTheRecruitTabWhoseOfferShowsOnTheCard)
     EXPECT_TRUE(test::shown(*card, "Tags/Scholarship"));
 
     // The info button shows him too, leaving the prompt on the tab it last showed.
+    ASSERT_TRUE(game.driver.click(test::promptsPath + "RecruitPrompt/Footer/CancelButton"));
     ASSERT_TRUE(test::clickAt(*card, "InfoButton"));
     EXPECT_TRUE(promptOpen("Recruit"));
     EXPECT_EQ(recruitPrompt->tabs().current(), "Recruit");
@@ -599,8 +602,8 @@ TEST_F(ScoutingDesk, DraggingTheBoardWritesItsOrderAndRedrawsKeepIt)
     reopen();
     selectTab("Targets");
     EXPECT_EQ(cardOrder(), next);
-    ASSERT_TRUE(runHeadlessJob(gm(), game.driver, [this] { return gm().saveManager->saveFile(); }));
-    ASSERT_TRUE(loadSaveWithStartupData(gm(), gm().gameInfo->saveName, [this](std::function<bool()> body) {
+    ASSERT_TRUE(runHeadlessJob(gm(), game.driver, [this] { return gm().saveManager->saveFile("SeededDynasty"); }));
+    ASSERT_TRUE(loadSaveWithStartupData(gm(), "SeededDynasty", [this](std::function<bool()> body) {
         return runHeadlessJob(gm(), game.driver, std::move(body));
     }));
     EXPECT_EQ(board().targetBoard, next);

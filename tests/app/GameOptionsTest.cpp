@@ -29,6 +29,32 @@ TEST(GameOptions, ASeededDynastyWithItsTeamWeekAndTheme)
     EXPECT_EQ(options.frames, 3) << "a screenshot ends after a few frames";
 }
 
+TEST(GameOptions, ClicksAndChoicesRepeatInTheirOrder)
+{
+    GameOptions options;
+    std::string error;
+    const std::vector<std::string_view> words{"--click", "Overlay/Prompts/Prompts/HelpPrompt/Footer/AcceptButton",
+                                              "--choose", "Canvas/Screen/Filter/PositionDropdown=11",
+                                              "--click=Canvas/Screen/Players/Scroll View/Viewport/Content/Row/CutButton"};
+    ASSERT_TRUE(parseGameOptions(words, options, error)) << error;
+    ASSERT_EQ(options.inputs.size(), 3u);
+    using Kind = ScriptedInput::Kind;
+    EXPECT_EQ(options.inputs[0].kind, Kind::Click);
+    EXPECT_EQ(options.inputs[0].path, "Overlay/Prompts/Prompts/HelpPrompt/Footer/AcceptButton");
+    EXPECT_EQ(options.inputs[1].kind, Kind::Choose);
+    EXPECT_EQ(options.inputs[1].path, "Canvas/Screen/Filter/PositionDropdown");
+    EXPECT_EQ(options.inputs[1].index, 11);
+    EXPECT_EQ(options.inputs[2].path, "Canvas/Screen/Players/Scroll View/Viewport/Content/Row/CutButton");
+    EXPECT_EQ(options.frames, 3) << "the window stretches the run to its inputs";
+
+    for (std::string_view bad : {"Canvas/Filter/Dropdown", "Canvas/Filter/Dropdown=", "=3", "Canvas/D=-1", "Canvas/D=x"}) {
+        GameOptions refused;
+        const std::vector<std::string_view> choice{"--choose", bad};
+        EXPECT_FALSE(parseGameOptions(choice, refused, error)) << bad;
+        EXPECT_NE(error.find("bad choice"), std::string::npos) << error;
+    }
+}
+
 TEST(GameOptions, RefusedDynastyOptionsSayWhy)
 {
     const struct {

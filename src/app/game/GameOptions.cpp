@@ -33,7 +33,7 @@ bool parseGameOptions(std::span<const std::string_view> words, GameOptions& out,
             value = w.substr(eq + 1);
         }
         const bool takesValue = name == "--scene" || name == "--frames" || name == "--screenshot" ||
-                                name == "--probe" || name == "--click" || name == "--data-dir" || name == "--size" ||
+                                name == "--probe" || name == "--click" || name == "--choose" || name == "--data-dir" || name == "--size" ||
                                 name == "--dynasty-seed" || name == "--team" || name == "--week" || name == "--theme" ||
                                 name == "--prompt";
         if (takesValue && !value) {
@@ -67,7 +67,16 @@ bool parseGameOptions(std::span<const std::string_view> words, GameOptions& out,
         } else if (name == "--probe") {
             out.probe = std::string(*value);
         } else if (name == "--click") {
-            out.click = std::string(*value);
+            out.inputs.push_back({ScriptedInput::Kind::Click, std::string(*value), 0});
+        } else if (name == "--choose") {
+            // NODE=INDEX: the node path may hold '=' itself, the index follows the last one.
+            const std::size_t eq = value->rfind('=');
+            int index = 0;
+            if (eq == std::string_view::npos || eq == 0 || !pf::parseInt(value->substr(eq + 1), index) || index < 0) {
+                error = "bad choice '" + std::string(*value) + "': expected NODE=INDEX, the entry a whole number of 0 or more";
+                return false;
+            }
+            out.inputs.push_back({ScriptedInput::Kind::Choose, std::string(value->substr(0, eq)), index});
         } else if (name == "--data-dir") {
             out.dataDir = std::filesystem::path(std::string(*value));
         } else if (name == "--dynasty-seed") {
@@ -105,7 +114,7 @@ bool parseGameOptions(std::span<const std::string_view> words, GameOptions& out,
         error = "--team, --week, --recruit and --prompt describe a seeded dynasty: give --dynasty-seed too";
         return false;
     }
-    if ((!out.probe.empty() || !out.click.empty() || !out.screenshot.empty()) && out.frames < 0)
+    if ((!out.probe.empty() || !out.inputs.empty() || !out.screenshot.empty()) && out.frames < 0)
         out.frames = 3; // a check needs a few frames drawn, then ends
     return true;
 }
@@ -133,13 +142,16 @@ void printGameHelp(std::FILE* to)
                "  --screenshot FILE    write the last frame to FILE as a PNG\n"
                "  --probe NODE[@FX,FY] check that the pixel at NODE's centre (or at FX,FY of its rect)\n"
                "                       has NODE's colour, or a picture's shading of it\n"
-               "  --click NODE         click NODE through the window's events and report its listener\n"
+               "  --click NODE         click NODE through the window's events and report its listener;\n"
+               "                       may repeat\n"
+               "  --choose NODE=INDEX  choose entry INDEX of the dropdown NODE as the window's list does;\n"
+               "                       may repeat; clicks and choices run in order, a few frames apart\n"
                "  --data-dir DIR       keep saves and preferences in DIR\n"
                "  --size WxH           window size (default 480x800)\n"
                "  --version            print the version\n"
                "  --help               print this text\n"
                "\n"
-               "Exit codes: 0 done, 1 failed (window, scene, card, screenshot, probe or click), 2 bad options.\n",
+               "Exit codes: 0 done, 1 failed (window, scene, card, screenshot, probe, click or choice), 2 bad options.\n",
                to);
 }
 

@@ -8,15 +8,24 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace gd::game {
+
+// A scripted input of the window, run through its events a few frames after the one before.
+struct ScriptedInput {
+    enum class Kind { Click, Choose };
+    Kind kind = Kind::Click;
+    std::string path; // the node: a button to click, a dropdown to choose in
+    int index = 0;    // the dropdown entry to choose
+};
 
 struct GameOptions {
     std::string scene;                 // --scene NAME; "" opens the first screen
     int frames = -1;                   // --frames N; -1 runs until the window closes
     std::filesystem::path screenshot;  // --screenshot FILE.png: the last frame as a PNG
     std::string probe;                 // --probe NODE[@FX,FY]: checks the pixel at the node's centre (or that point)
-    std::string click;                 // --click NODE: clicks the node through the window's events
+    std::vector<ScriptedInput> inputs; // --click NODE and --choose NODE=INDEX, in the order given
     std::filesystem::path dataDir;     // --data-dir DIR; empty keeps the platform's choice
     int width = 480;                   // --size WxH, the window in screen units
     int height = 800;

@@ -1,7 +1,7 @@
 // gridiron: Gridiron Dynasty in a desktop window. Until the game's screens
 // exist it opens the widget gallery, or any scene on a seeded dynasty
 // (--dynasty-seed). Exit codes: 0 done, 1 a failure (window, scene, dynasty,
-// screenshot, probe or click), 2 the command line was wrong.
+// screenshot, probe, click or choice), 2 the command line was wrong.
 
 #include "app/game/GameOptions.h"
 #include "app/game/desktop/DesktopRenderer.h"
@@ -10,6 +10,7 @@
 #include "core/ScreenManager.h"
 #include "platform/Button.h"
 #include "platform/DataDirectory.h"
+#include "platform/Dropdown.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/Numbers.h"
@@ -191,11 +192,16 @@ int main(int argc, char** argv)
     }
     world.links().setLaunching(true);
 
-    // A scripted click: down in one frame, up in the next, through SDL's event queue.
-    int clicks = 0;
-    constexpr int kClickFrame = 2; // by then the scene is built and laid out
-    if (!options.click.empty() && options.frames < kClickFrame + 3)
-        options.frames = kClickFrame + 3;
+    // Scripted clicks and choices, in order, each kFramesPerInput frames after the one
+    // before: a click goes down in one frame and up in the next through SDL's event queue;
+    // a choice picks the entry as the window's open list does (Dropdown::choose).
+    constexpr int kFirstInputFrame = 4; // by then the scene and its first prompt are built and laid out
+    constexpr int kFramesPerInput = 5;
+    const int inputCount = static_cast<int>(options.inputs.size());
+    std::vector<int> clicks(options.inputs.size(), 0);
+    std::vector<std::string> chosen(options.inputs.size());
+    if (inputCount > 0 && options.frames < kFirstInputFrame + kFramesPerInput * inputCount + 1)
+        options.frames = kFirstInputFrame + kFramesPerInput * inputCount + 1;
 
     // A card of the showcase, opened once the scene is built (it sets itself up if it has
     // not started): it then has two frames to lay out and place its tab marker.
@@ -219,22 +225,39 @@ int main(int argc, char** argv)
                 return 1;
             }
         }
-        if (!options.click.empty() && (frame == kClickFrame || frame == kClickFrame + 1)) {
-            int x = 0;
-            int y = 0;
-            if (frame == kClickFrame) {
-                pf::Node* node = world.find(options.click);
-                pf::Button* button = node ? node->getComponent<pf::Button>() : nullptr;
-                if (!button) {
-                    std::fprintf(stderr, "gridiron: no active button '%s' to click\n", options.click.c_str());
-                    return 1;
+        const int step = frame - kFirstInputFrame;
+        if (step >= 0 && step / kFramesPerInput < inputCount && step % kFramesPerInput < 2) {
+            const auto n = static_cast<std::size_t>(step / kFramesPerInput);
+            const gd::game::ScriptedInput& input = options.inputs[n];
+            const bool first = step % kFramesPerInput == 0;
+            if (input.kind == gd::game::ScriptedInput::Kind::Choose) {
+                if (first) {
+                    pf::Node* node = world.find(input.path);
+                    auto* dropdown = node ? node->getComponent<pf::Dropdown>() : nullptr;
+                    if (!dropdown || !dropdown->choose(input.index)) {
+                        std::fprintf(stderr, "gridiron: no active dropdown '%s' with an entry %d to choose\n",
+                                     input.path.c_str(), input.index);
+                        return 1;
+                    }
+                    chosen[n] = dropdown->shownText();
                 }
-                button->addListener([&clicks] { ++clicks; });
+            } else {
+                int x = 0;
+                int y = 0;
+                if (first) {
+                    pf::Node* node = world.find(input.path);
+                    pf::Button* button = node ? node->getComponent<pf::Button>() : nullptr;
+                    if (!button) {
+                        std::fprintf(stderr, "gridiron: no active button '%s' to click\n", input.path.c_str());
+                        return 1;
+                    }
+                    button->addListener([&clicks, n] { ++clicks[n]; });
+                }
+                if (!centreOf(world, window, input.path, x, y))
+                    return 1;
+                window.pushPointer(static_cast<float>(x) / window.pixelScale(),
+                                   static_cast<float>(y) / window.pixelScale(), first);
             }
-            if (!centreOf(world, window, options.click, x, y))
-                return 1;
-            window.pushPointer(static_cast<float>(x) / window.pixelScale(), static_cast<float>(y) / window.pixelScale(),
-                               frame == kClickFrame);
         }
         if (frame + 1 == options.frames)
             window.captureNextFrame();
@@ -252,9 +275,14 @@ int main(int argc, char** argv)
     }
     if (!options.probe.empty() && !probe(world, window, options.probe))
         ok = false;
-    if (!options.click.empty()) {
-        std::printf("click %s: listener ran %d time%s\n", options.click.c_str(), clicks, clicks == 1 ? "" : "s");
-        if (clicks != 1)
+    for (std::size_t n = 0; n < options.inputs.size(); ++n) {
+        const gd::game::ScriptedInput& input = options.inputs[n];
+        if (input.kind == gd::game::ScriptedInput::Kind::Choose) {
+            std::printf("choose %s=%d: '%s'\n", input.path.c_str(), input.index, chosen[n].c_str());
+            continue;
+        }
+        std::printf("click %s: listener ran %d time%s\n", input.path.c_str(), clicks[n], clicks[n] == 1 ? "" : "s");
+        if (clicks[n] != 1)
             ok = false;
     }
     return ok ? 0 : 1;

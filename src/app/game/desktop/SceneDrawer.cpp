@@ -381,9 +381,16 @@ void SceneDrawer::drawControls(World& world, Node& node, const Rect& r, float al
     if (auto* button = node.getComponent<Button>()) {
         const bool usable = takesInput && button->interactable();
         ImGui::SetCursorScreenPos(at);
-        ImGui::BeginDisabled(!usable);
-        const bool clicked = ImGui::InvisibleButton("##button", size);
-        ImGui::EndDisabled();
+        // A button behind an open prompt submits no item at all: a disabled item still takes
+        // the hover, and would keep the prompt's own buttons above it from being clicked.
+        bool clicked = false;
+        if (takesInput) {
+            ImGui::BeginDisabled(!usable);
+            clicked = ImGui::InvisibleButton("##button", size);
+            ImGui::EndDisabled();
+        } else {
+            ImGui::Dummy(size);
+        }
         const bool hovered = usable && ImGui::IsItemHovered();
         const bool held = usable && ImGui::IsItemActive();
         const Image* face = node.getComponent<Image>();

@@ -108,6 +108,16 @@ void ReorderList::cancelDrag()
     dragged_ = Handle<Node>();
 }
 
+ReorderList* ReorderList::ofRow(const Node& row)
+{
+    const Node* content = row.parent();
+    for (const Node* n = content; n; n = n->parent())
+        for (ReorderList* list : n->getComponents<ReorderList>())
+            if (list->content() == content)
+                return list;
+    return nullptr;
+}
+
 bool ReorderList::moveRow(int from, int to)
 {
     Node* c = content();

@@ -52,6 +52,11 @@ public:
     // Enables or disables drags.
     void setInteractable(bool on) { interactable_ = on; }
 
+    // The list whose rows `row` is one of: the nearest ancestor's list whose content is
+    // the row's parent, however deep the content lies below it (a list on a scroll view
+    // with its rows under "Viewport" > "Content"); nullptr when `row` is no list's row.
+    static ReorderList* ofRow(const Node& row);
+
     // Raised once after each drop.
     Event<const ReorderDrop&>& onDrop() { return dropped_; }
 

@@ -10,6 +10,8 @@
 #include "screens/PositionChangeScreen.h"
 #include "screens/ProgressionScreen.h"
 #include "screens/TransfersScreen.h"
+// The recruiting screens.
+#include "screens/ScoutingScreen.h"
 #include "season/Components.h"
 #include "widgets/Components.h"
 
@@ -39,6 +41,9 @@ void registerScreenComponents(pf::ComponentRegistry& registry)
     registry.add<InjuryScreen>("InjuryScreen");
     registry.add<RosterScreen>("RosterScreen");
     registry.add<CommitsScreen>("CommitsScreen");
+
+    // The recruiting screens.
+    registry.add<ScoutingScreen>("ScoutingScreen");
 }
 
 void registerGameComponents(pf::ComponentRegistry& registry)

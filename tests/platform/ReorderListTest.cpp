@@ -94,5 +94,31 @@ TEST_F(DepthChartDrag, ACancelledDragPutsTheRowBackSilently)
     EXPECT_FALSE(list->drop());
 }
 
+// The window finds the list of a pressed row through ReorderList::ofRow: a board whose list
+// sits on a scroll view two levels above its rows, a list whose content is its own node,
+// and nodes that are no rows.
+TEST(ReorderListOfRow, FindsTheNearestListWhoseContentHoldsTheRow)
+{
+    World world{test::testAssets()};
+    ASSERT_TRUE(world.buildLayoutText("Tabs\n"
+                                      "  Targets [ReorderList content=Unused]\n"
+                                      "    Unused\n"
+                                      "    \"Scroll View\" [ReorderList content=Viewport/Content]\n"
+                                      "      Viewport\n"
+                                      "        Content stack=vertical\n"
+                                      "          Card size=0,40\n"
+                                      "            Button size=10,10\n"
+                                      "Chart [ReorderList]\n"
+                                      "  Row size=0,40\n",
+                                      "Board.layout", nullptr));
+    Node* card = world.find("Tabs/Targets/Scroll View/Viewport/Content/Card");
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(ReorderList::ofRow(*card), world.find("Tabs/Targets/Scroll View")->getComponent<ReorderList>());
+    EXPECT_EQ(ReorderList::ofRow(*card->child("Button")), nullptr);
+    EXPECT_EQ(ReorderList::ofRow(*world.find("Tabs/Targets/Scroll View")), nullptr);
+    // A list without a "Content" child holds its own children.
+    EXPECT_EQ(ReorderList::ofRow(*world.find("Chart/Row")), world.find("Chart")->getComponent<ReorderList>());
+}
+
 } // namespace
 } // namespace pf

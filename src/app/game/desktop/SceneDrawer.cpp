@@ -52,19 +52,6 @@ bool insideClip(const ImVec2& p, const ImVec4& clip)
     return p.x >= clip.x && p.y >= clip.y && p.x < clip.z && p.y < clip.w;
 }
 
-// The ReorderList whose rows `row` belongs to, if any.
-ReorderList* listOfRow(const Node& row)
-{
-    Node* content = row.parent();
-    for (Node* n = content; n; n = n->parent()) {
-        if (auto* list = n->getComponent<ReorderList>())
-            return list->content() == content ? list : nullptr;
-        if (n != content)
-            break; // the list sits on the content node or just above it
-    }
-    return nullptr;
-}
-
 } // namespace
 
 SceneDrawer::SceneDrawer(SDL_Renderer* renderer, std::filesystem::path assets, ImFont* regular, ImFont* large)
@@ -548,7 +535,7 @@ void SceneDrawer::notePress(World& world, Node& node, const Rect& r, const Frame
     // Later (deeper) nodes overwrite earlier ones: the innermost candidate wins.
     if (node.getComponent<ScrollView>())
         pressScroll_ = Handle<Node>(&node);
-    if (ReorderList* list = listOfRow(node); list && list->interactable())
+    if (ReorderList* list = ReorderList::ofRow(node); list && list->interactable())
         pressRow_ = Handle<Node>(&node);
 }
 
@@ -566,7 +553,7 @@ void SceneDrawer::runPointerDrags()
         const float dy = mouse.y - pressAt_.y;
         Node* row = pressRow_.get();
         if (row && std::abs(dy) > kDragThreshold && std::abs(dy) >= std::abs(dx)) {
-            ReorderList* list = listOfRow(*row);
+            ReorderList* list = ReorderList::ofRow(*row);
             if (list && list->beginDrag(*row)) {
                 reordering_ = Handle<ReorderList>(list);
                 grabOffsetY_ = pressAt_.y - row->rect().centreY();

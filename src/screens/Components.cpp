@@ -10,6 +10,13 @@
 #include "screens/PositionChangeScreen.h"
 #include "screens/ProgressionScreen.h"
 #include "screens/TransfersScreen.h"
+#include "screens/CoachStatsScreen.h"
+#include "screens/PlayerStatsScreen.h"
+#include "screens/RankingScreen.h"
+#include "screens/RecruitingStandings.h"
+#include "screens/ScoresScreen.h"
+#include "screens/StandingsScreen.h"
+#include "screens/TeamStatsScreen.h"
 #include "season/Components.h"
 #include "widgets/Components.h"
 
@@ -25,6 +32,15 @@ void registerScreenComponents(pf::ComponentRegistry& registry)
     registry.add<PositionChangeScreen>("PositionChangeScreen");
     registry.add<CutScreen>("CutScreen");
     registry.add<JobOffersScreen>("JobOffersScreen");
+
+    // The league and statistics screens.
+    registry.add<RankingScreen>("RankingScreen");
+    registry.add<ScoresScreen>("ScoresScreen");
+    registry.add<StandingsScreen>("StandingsScreen");
+    registry.add<PlayerStatsScreen>("PlayerStatsScreen");
+    registry.add<TeamStatsScreen>("TeamStatsScreen");
+    registry.add<CoachStatsScreen>("CoachStatsScreen");
+    registry.add<RecruitingStandings>("RecruitingStandings");
 }
 
 void registerGameComponents(pf::ComponentRegistry& registry)

@@ -1,57 +1,10 @@
 #include "core/SaveName.h"
 
 #include "core/Trim.h"
+#include "core/Utf8.h"
 
 namespace gd {
 
-namespace {
-
-// Walks `text` as UTF-8; false at the first byte sequence that is not a well-formed code
-// point (overlong forms, surrogates and values past U+10FFFF included). Sets `control`
-// when a C0 or C1 control character or DEL is met.
-bool readUtf8(std::string_view text, bool& control)
-{
-    control = false;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        if (lead < 0x80) {
-            control = control || lead < 0x20 || lead == 0x7F;
-            ++i;
-            continue;
-        }
-        std::size_t length = 0;
-        char32_t code = 0;
-        if ((lead & 0xE0) == 0xC0) {
-            length = 2;
-            code = lead & 0x1F;
-        } else if ((lead & 0xF0) == 0xE0) {
-            length = 3;
-            code = lead & 0x0F;
-        } else if ((lead & 0xF8) == 0xF0) {
-            length = 4;
-            code = lead & 0x07;
-        } else {
-            return false;
-        }
-        if (i + length > text.size())
-            return false;
-        for (std::size_t k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80)
-                return false;
-            code = (code << 6) | (next & 0x3F);
-        }
-        constexpr char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (code < smallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-            return false;
-        control = control || (code >= 0x80 && code <= 0x9F);
-        i += length;
-    }
-    return true;
-}
-
-} // namespace
 
 SaveNameProblem saveNameProblem(std::string_view name)
 {

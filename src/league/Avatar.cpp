@@ -110,7 +110,7 @@ bool Avatar::fits(const AvatarManager& art) const
     return skin && idIn(skinTone, countOf(skin->colors.size())) && idIn(hairID, countOf(skin->hairs.size()), true) &&
            idIn(hairColorID, countOf(skin->hairColors.size())) && idIn(noseID, countOf(art.noses().size())) &&
            idIn(eyebrowID, countOf(art.eyebrows().size())) && idIn(beardID, countOf(art.beards().size()), true) &&
-           idIn(outfit, OUTFITS) && idIn(glasses, GLASSES, true);
+           idIn(outfit, OUTFITS, true) && idIn(glasses, GLASSES, true);
 }
 
 bool Avatar::fits(const GameManager& gm) const

@@ -28,7 +28,7 @@ public:
     // Drawn as a coach (outfit, glasses) rather than a player (jersey). Also marks a face
     // not yet drawn: new players start flagged, new coaches unflagged.
     bool coach = false;
-    int outfit = 0;   // coach outfit variant, 0 to 2
+    int outfit = 0;   // coach outfit variant, 0 to 2; -1 = none (an edited player)
     int glasses = -1; // coach glasses variant, 0 or 1; -1 = none
 
     // Every id 0, no glasses, not a coach.
@@ -59,8 +59,8 @@ public:
     bool load(std::string_view text);
 
     // True when every id names an entry of the art: the skin type, its tone, hair (or -1)
-    // and hair colour; the nose, the eyebrows and the beard (or -1); an outfit variant and
-    // a glasses variant (or -1). Readers of face ids from a file refuse a face that does
+    // and hair colour; the nose, the eyebrows and the beard (or -1); an outfit variant (or
+    // -1, none: the player edit stores that) and a glasses variant (or -1). Readers of face ids from a file refuse a face that does
     // not fit.
     bool fits(const AvatarManager& art) const;
     // fits against the registry's art; true when there is no art to check against.

@@ -18,6 +18,8 @@ struct Color {
     static std::optional<Color> parse(std::string_view text);
     // "#RRGGBBAA" in upper case; parse(toHex()) gives the same colour back.
     std::string toHex() const;
+    // "#RRGGBB" in upper case, the alpha dropped (how the league stores team colours).
+    std::string toHexRGB() const { return toHex().substr(0, 7); }
 
     friend bool operator==(const Color&, const Color&) = default;
 };

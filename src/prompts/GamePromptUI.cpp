@@ -13,10 +13,7 @@
 #include "season/Bowl.h"
 #include "widgets/DisplayTexts.h"
 #include "widgets/NodeTexts.h"
-#if __has_include("widgets/StatsContainer.h")
 #include "widgets/StatsContainer.h"
-#define GD_HAS_STATS_TABLE 1
-#endif
 #include "widgets/TeamBadge.h"
 
 namespace gd {
@@ -171,11 +168,9 @@ void GamePromptUI::teamChanged(int index)
     setActiveAt(*stats, "NotFound", !justPlayed);
     if (!justPlayed)
         return;
-#ifdef GD_HAS_STATS_TABLE
     const Team* listed = team(index == 0 ? 0 : 1);
     if (auto* table = stats->findComponent<StatsContainer>("StatsContainer"))
         table->updatePlayers(listed ? listed->roster : std::vector<std::string>{});
-#endif
 }
 
 void GamePromptUI::switchTab(const std::string& name)

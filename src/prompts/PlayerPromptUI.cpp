@@ -20,10 +20,7 @@
 #include "widgets/NotFound.h"
 #include "widgets/Portrait.h"
 #include "widgets/TeamBadge.h"
-#if __has_include("widgets/StatsContainer.h")
 #include "widgets/StatsContainer.h"
-#define GD_HAS_STATS_TABLE 1
-#endif
 
 #include <algorithm>
 #include <utility>
@@ -46,12 +43,10 @@ void PlayerPromptUI::setUpCard()
         tabs_.init(*bar, *tabs, {std::begin(tabNames), std::end(tabNames)});
         tabs_.switchTab("Skills");
     }
-#ifdef GD_HAS_STATS_TABLE
     if (auto* table = node().findComponent<StatsContainer>("Content/Tabs/Stats/StatsContainer")) {
         table->setIndividualStats(true);
         table->addFoundCallback([this](bool any) { found(any); });
     }
-#endif
     pf::Node* awards = node().find(awardsPath);
     if (awards) {
         if (auto* type = awards->findComponent<pf::Dropdown>("Filter/TypeDropdown")) {
@@ -184,14 +179,10 @@ int PlayerPromptUI::statCategory(int position)
 
 void PlayerPromptUI::fillStats(const Player& p)
 {
-#ifdef GD_HAS_STATS_TABLE
     if (auto* table = node().findComponent<StatsContainer>("Content/Tabs/Stats/StatsContainer")) {
         table->showStats(statCategory(static_cast<int>(p.position)));
         table->updatePlayers({p.uid});
     }
-#else
-    (void)p;
-#endif
 }
 
 void PlayerPromptUI::found(bool any)

@@ -1,27 +1,31 @@
 #include "widgets/NameCheck.h"
 
+#include "core/Trim.h"
+#include "core/Utf8.h"
+
 namespace gd {
 
 bool validName(std::string_view name)
 {
     if (name.empty())
         return false;
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(name[i]);
-        if (byte == ',' || byte < 0x20 || byte == 0x7F)
-            return false;
-        const auto next = i + 1 < name.size() ? static_cast<unsigned char>(name[i + 1]) : 0;
-        // U+0080..U+009F are 0xC2 0x80..0x9F in UTF-8.
-        if (byte == 0xC2 && next >= 0x80 && next <= 0x9F)
-            return false;
-        // U+2028 and U+2029 are 0xE2 0x80 0xA8 and 0xE2 0x80 0xA9.
-        if (byte == 0xE2 && next == 0x80 && i + 2 < name.size()) {
-            const auto last = static_cast<unsigned char>(name[i + 2]);
-            if (last == 0xA8 || last == 0xA9)
-                return false;
-        }
-    }
-    return true;
+    bool control = false;
+    if (!readUtf8(name, control) || control)
+        return false;
+    if (name.find(',') != std::string_view::npos)
+        return false;
+    // U+2028 and U+2029 are 0xE2 0x80 0xA8 and 0xE2 0x80 0xA9.
+    return name.find("\xE2\x80\xA8") == std::string_view::npos && name.find("\xE2\x80\xA9") == std::string_view::npos;
+}
+
+std::optional<std::string> typedName(std::string_view typed, int characterLimit)
+{
+    const std::string_view name = trim(typed);
+    if (!validName(name))
+        return std::nullopt;
+    if (characterLimit > 0 && codePoints(name) > static_cast<std::size_t>(characterLimit))
+        return std::nullopt;
+    return std::string(name);
 }
 
 } // namespace gd

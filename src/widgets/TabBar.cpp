@@ -110,8 +110,10 @@ void TabBar::update()
         placeMarker(endX);
         return;
     }
+    // The clock sums frame steps, so a slide of exactly its length can land a hair short
+    // of 1 and would otherwise take one more frame to settle.
     const double t = (marker->world().time() - startTime_) / slideSeconds;
-    if (t >= 1) {
+    if (t >= 1 - 1e-9) {
         sliding_ = false;
         placeMarker(endX);
         return;

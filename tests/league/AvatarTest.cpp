@@ -195,6 +195,8 @@ TEST_F(AvatarFace, AFaceFitsWhenEveryIdNamesAnEntryOfTheArt)
     none.beardID = -1;
     none.glasses = -1;
     EXPECT_TRUE(none.fits(art)) << "bald, clean-shaven, no glasses";
+    none.outfit = -1;
+    EXPECT_TRUE(none.fits(art)) << "no outfit, as the player edit stores it";
 
     const struct {
         const char* why;
@@ -206,7 +208,7 @@ TEST_F(AvatarFace, AFaceFitsWhenEveryIdNamesAnEntryOfTheArt)
         {"hair -2", &Avatar::hairID, -2},                 {"hair colour", &Avatar::hairColorID, count(last.hairColors)},
         {"nose", &Avatar::noseID, count(art.noses())},    {"eyebrows", &Avatar::eyebrowID, count(art.eyebrows())},
         {"eyebrows -1", &Avatar::eyebrowID, -1},          {"beard", &Avatar::beardID, count(art.beards())},
-        {"outfit", &Avatar::outfit, Avatar::OUTFITS},     {"outfit -1", &Avatar::outfit, -1},
+        {"outfit", &Avatar::outfit, Avatar::OUTFITS},     {"outfit -2", &Avatar::outfit, -2},
         {"glasses", &Avatar::glasses, Avatar::GLASSES},   {"glasses -2", &Avatar::glasses, -2},
     };
     for (const auto& c : outside) {

@@ -111,6 +111,7 @@ TEST(ColorText, ParsesSixAndEightDigitHex)
         EXPECT_EQ(Color::parse(c.text), c.expected) << c.text;
     }
     EXPECT_EQ(Color::parse("#1e3a8a")->toHex(), "#1E3A8AFF");
+    EXPECT_EQ((Color{255, 0, 0, 128}).toHexRGB(), "#FF0000") << "the team colours drop the alpha";
 }
 
 TEST(NumberText, WholeTextOrNothing)

@@ -13,6 +13,9 @@
 #include "prompts/TeamPromptUI.h"
 #include "season/Bowl.h"
 #include "widgets/DisplayTexts.h"
+#include "widgets/StatsContainer.h"
+
+#include <algorithm>
 
 namespace gd {
 namespace {
@@ -185,6 +188,29 @@ TEST_F(GameCardOnDynasty, AnUnknownGameClosesEveryPrompt)
     EXPECT_FALSE(dimmed());
     EXPECT_EQ(game().world.modalNode(), nullptr) << "the screen takes input again";
     EXPECT_EQ(card().matchupID, shown->uid) << "the card keeps what it showed";
+}
+
+TEST_F(GameCardOnDynasty, TheStatsTabOfTheWeekJustPlayedListsEachSidesPlayersLastGame)
+{
+    const Matchup* championship = find(Matchup::MatchupType::NationalChampionship, 16);
+    ASSERT_NE(championship, nullptr);
+    cards().viewGameInfo(championship->uid);
+    card().switchTab("Stats");
+    EXPECT_TRUE(at("GameInfo", "Content/Tabs/Stats/StatsContainer")->activeSelf());
+    EXPECT_TRUE(at("GameInfo", "Content/Tabs/Stats/TeamDropdown")->activeSelf());
+    auto* table = panel("GameInfo").findComponent<StatsContainer>("Content/Tabs/Stats/StatsContainer");
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->currentType, 0) << "Last Game";
+    const auto allOf = [&](const std::string& teamID) {
+        const std::vector<std::string>& roster = gm().teamManager->getTeamByID(teamID)->roster;
+        for (int r = 0; r < table->rowCount(); ++r)
+            if (std::find(roster.begin(), roster.end(), table->rowID(r)) == roster.end())
+                return false;
+        return table->rowCount() > 0;
+    };
+    EXPECT_TRUE(allOf(championship->awayTeam));
+    ASSERT_TRUE(game().driver.choose("Overlay/Prompts/Prompts/GameInfoPrompt/Content/Tabs/Stats/TeamDropdown", 1));
+    EXPECT_TRUE(allOf(championship->homeTeam));
 }
 
 } // namespace

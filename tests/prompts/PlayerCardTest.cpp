@@ -8,6 +8,7 @@
 #include "league/Award.h"
 #include "league/Injury.h"
 #include "league/Player.h"
+#include "league/StatManager.h"
 #include "league/State.h"
 #include "league/Team.h"
 #include "platform/Dropdown.h"
@@ -16,6 +17,7 @@
 #include "prompts/TeamPromptUI.h"
 #include "recruiting/RecruitingManager.h"
 #include "widgets/DisplayTexts.h"
+#include "widgets/StatsContainer.h"
 
 #include <memory>
 #include <vector>
@@ -246,6 +248,35 @@ TEST_F(PlayerCardOnDynasty, TheTabMarkerSlidesInAFifthOfASecond)
     game().driver.advance(0.1);
     EXPECT_NEAR(marker.localPosition().x, end, 0.01f);
     EXPECT_FALSE(card().tabs().sliding());
+}
+
+TEST_F(PlayerCardOnDynasty, TheStatsTabShowsThePlayersOwnCategoryWithHisSeasonAndCareerTotals)
+{
+    const StatManager& stats = *gm().statManager;
+    const Player& qb = starter("QB");
+    cards().viewPlayerInfo(qb.uid);
+    auto* table = panel("Info").findComponent<StatsContainer>("Content/Tabs/Stats/StatsContainer");
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(StatsContainer::STAT_NAMES[static_cast<std::size_t>(table->currentCategory)], "Passing");
+    int yards = -1;
+    for (std::size_t k = 0; k < table->columns.size(); ++k)
+        if (table->columns[k].name == "YDS")
+            yards = static_cast<int>(k) + 1;
+    ASSERT_GT(yards, 0);
+    const auto totalOf = [&](const std::string& label) {
+        for (const auto& row : table->rows)
+            if (row[1].str == label)
+                return row[static_cast<std::size_t>(yards)].i;
+        ADD_FAILURE() << "no " << label << " row";
+        return -1;
+    };
+    ASSERT_TRUE(stats.seasonStats.contains(qb.uid) && stats.seasonStats.at(qb.uid)->passing);
+    EXPECT_EQ(totalOf("Season"), stats.seasonStats.at(qb.uid)->passing->yds);
+    EXPECT_EQ(totalOf("Career"), stats.careerStats.at(qb.uid)->passing->yds);
+    EXPECT_FALSE(at("Info", "Content/Tabs/Stats/NotFound")->activeSelf());
+
+    cards().viewPlayerInfo(starter("K").uid);
+    EXPECT_EQ(StatsContainer::STAT_NAMES[static_cast<std::size_t>(table->currentCategory)], "Kicking");
 }
 
 } // namespace

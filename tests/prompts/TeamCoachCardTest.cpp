@@ -184,7 +184,7 @@ TEST_F(TeamCoachCardsOnDynasty, TheShowcaseOpensEachSampleOfTheUser)
             EXPECT_LE(game->week, latest->week);
         }
     }
-    EXPECT_FALSE(showcase->openSample("Edit"));
+    EXPECT_FALSE(showcase->openSample("Roster")) << "a name the showcase has no sample for";
 }
 
 } // namespace

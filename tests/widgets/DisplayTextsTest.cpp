@@ -92,9 +92,23 @@ TEST(NameCheck, RefusesWhatWouldBreakASaveLine)
         {"line separator", "Jake\xE2\x80\xA8Smith", false},
         {"paragraph separator", "Jake\xE2\x80\xA9", false},
         {"a C2 letter is fine", "Jake\xC2\xA9", true},
+        {"a stray continuation byte", "Ja\x80ke", false},
+        {"a cut-off sequence", "Jake\xC3", false},
+        {"an overlong slash", "Ja\xC0\xAFke", false},
+        {"a surrogate", "Ja\xED\xA0\x80ke", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(validName(c.name), c.valid) << c.what;
+}
+
+TEST(NameCheck, ATypedNameIsTrimmedAndHeldToTheInputsLimit)
+{
+    EXPECT_EQ(typedName("  Zo\xC3\xAB \t"), "Zo\xC3\xAB");
+    EXPECT_EQ(typedName("   "), std::nullopt);
+    EXPECT_EQ(typedName(" Smith, Jr "), std::nullopt);
+    EXPECT_EQ(typedName("Zo\xC3\xAB", 3), "Zo\xC3\xAB") << "the limit counts characters, not bytes";
+    EXPECT_EQ(typedName("Zoey", 3), std::nullopt);
+    EXPECT_EQ(typedName(std::string(300, 'a'), 0), std::string(300, 'a')) << "0: no limit";
 }
 
 TEST(RecruitingWeeks, ClosedFromTheSigningToTheNextSeason)

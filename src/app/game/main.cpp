@@ -214,7 +214,7 @@ int main(int argc, char** argv)
                 return 1;
             }
             if (!showcase->openSample(options.prompt)) {
-                std::fprintf(stderr, "gridiron: no card '%s' to open on this dynasty (GameInfo, Info, TeamInfo or CoachInfo)\n",
+                std::fprintf(stderr, "gridiron: no prompt '%s' to open on this dynasty (GameInfo, Info, TeamInfo, CoachInfo, Edit, EditCoach, EditTeam, Recruit, Filter or Pipeline)\n",
                              options.prompt.c_str());
                 return 1;
             }

@@ -42,7 +42,7 @@ bool inOrder(const std::string& key, const Team& a, const Team& b)
 template <int Week>
 class Rankings : public test::OnSharedDynasty<RankingScreen, Week> {
 protected:
-    void SetUp() override { this->open(scene, "RankingScreen"); }
+    void SetUp() override { this->open(scene); }
     pf::Node& list() { return *this->screen->find(content); }
 
     // The team names the rows show, top to bottom.
@@ -148,7 +148,7 @@ TEST_F(RankingsWeek9, ATeamWithoutGamesSortsAfterEveryTeamWithGames)
     Team& first = *team(gm().teamManager->getTop25().front());
     const Record saved = first.seasonRecord;
     first.seasonRecord = Record{};
-    open(scene, "RankingScreen");
+    open(scene);
     ASSERT_TRUE(clickSort("RecordButton"));
     expectOrder("Record", true);
     EXPECT_EQ(shownNames().back(), first.name);

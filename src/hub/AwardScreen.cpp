@@ -8,7 +8,7 @@ namespace gd {
 
 void AwardScreen::registerPrompts()
 {
-    registerCards({Card::Player, Card::Team, Card::Coach});
+    cards.registerCards(*this);
 }
 
 void AwardScreen::updateCard(pf::Node& card, const Player& player, const std::string& type)
@@ -16,8 +16,8 @@ void AwardScreen::updateCard(pf::Node& card, const Player& player, const std::st
     if (!gameManager)
         return;
     AwardCardLinks links;
-    links.viewPlayer = [this](const std::string& uid) { viewPlayerInfo(uid); };
-    links.viewTeam = [this](const std::string& uid) { viewTeamInfo(uid); };
+    links.viewPlayer = [this](const std::string& uid) { cards.viewPlayerInfo(uid); };
+    links.viewTeam = [this](const std::string& uid) { cards.viewTeamInfo(uid); };
     updateAwardCard(*gameManager, card, player, type, links);
 }
 

@@ -3,7 +3,8 @@
 // yearly awards): the player, team and coach cards with their links, the award card
 // drawn with links to them (AwardCard.h), and the calendar's award seasons. Main thread.
 
-#include "hub/CardScreen.h"
+#include "prompts/CardLinks.h"
+#include "widgets/Screen.h"
 
 #include <string>
 
@@ -15,8 +16,11 @@ namespace gd {
 
 class Player;
 
-class AwardScreen : public CardScreen {
+class AwardScreen : public Screen {
 public:
+    // The player, team and coach cards of the screen's layout, linked to one another.
+    CardLinks cards;
+
     // Draws `player` into `card` with `type` as its award line, its buttons opening his
     // player card and his team's card on this screen.
     void updateCard(pf::Node& card, const Player& player, const std::string& type);

@@ -50,7 +50,7 @@ void link(pf::Node& row, std::string_view path, std::function<void()> action)
 
 void BowlScreen::registerPrompts()
 {
-    registerCards({Card::Game, Card::Team, Card::Coach});
+    cards.registerCards(*this);
 }
 
 void BowlScreen::clearBowls()
@@ -107,9 +107,9 @@ bool BowlScreen::createBowl(const Bowl& bowl)
         drawSide(*side, *away);
     if (pf::Node* side = row->child("HomeTeam"))
         drawSide(*side, *home);
-    link(*row, "AwayButton", [this, uid = away->uid] { viewTeamInfo(uid); });
-    link(*row, "HomeButton", [this, uid = home->uid] { viewTeamInfo(uid); });
-    link(*row, "InfoButton", [this, uid = game->uid] { viewGameInfo(uid); });
+    link(*row, "AwayButton", [this, uid = away->uid] { cards.viewTeamInfo(uid); });
+    link(*row, "HomeButton", [this, uid = home->uid] { cards.viewTeamInfo(uid); });
+    link(*row, "InfoButton", [this, uid = game->uid] { cards.viewGameInfo(uid); });
     return true;
 }
 

@@ -7,15 +7,19 @@
 // The rows are fresh copies of the template `bowlRow` under "Bowls" > "Scroll View" >
 // "Viewport" > "Content", made once when the screen starts.
 
-#include "hub/CardScreen.h"
 #include "platform/NodeRef.h"
+#include "prompts/CardLinks.h"
+#include "widgets/Screen.h"
 
 namespace gd {
 
 class Bowl;
 
-class BowlScreen : public CardScreen {
+class BowlScreen : public Screen {
 public:
+    // The game, team and coach cards of the screen's layout, linked to one another.
+    CardLinks cards;
+
     // The row template.
     pf::NodeRef bowlRow{pf::NodeRef::Kind::Hidden, "Offscreen/BowlRow"};
 

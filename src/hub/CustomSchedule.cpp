@@ -87,7 +87,7 @@ void CustomSchedule::registerPrompts()
     addPrompt("Error", [this] { closePrompts(); });
     addPrompt("Success", [this] { closePrompts(); });
     addPrompt("ChangeMatchup", [this] { closePrompts(); });
-    registerCards({Card::Team, Card::Coach});
+    cards.registerCards(*this);
 }
 
 void CustomSchedule::setupScreen()
@@ -149,7 +149,7 @@ void CustomSchedule::updateRow(pf::Node& row, const Matchup& matchup, int week)
     }
     relink(row, "UpdateButton", std::move(change));
     relink(row, "HomeAwayButton", std::move(swap));
-    relink(row, "TeamInfoButton", [this, uid = opponent->uid] { viewTeamInfo(uid); });
+    relink(row, "TeamInfoButton", [this, uid = opponent->uid] { cards.viewTeamInfo(uid); });
 }
 
 void CustomSchedule::updateRowOpen(pf::Node& row, int week)

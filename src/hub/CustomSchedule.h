@@ -12,8 +12,9 @@
 // Rows: copies of `scheduleRow` (pool "Offscreen" > "CustomSchedule") and, in the
 // prompt's "Content" > "Teams" list, of `teamRow` (pool "Offscreen" > "ChangeMatchup").
 
-#include "hub/CardScreen.h"
 #include "platform/NodeRef.h"
+#include "prompts/CardLinks.h"
+#include "widgets/Screen.h"
 
 #include <array>
 #include <string>
@@ -27,8 +28,11 @@ namespace gd {
 class Matchup;
 class Team;
 
-class CustomSchedule : public CardScreen {
+class CustomSchedule : public Screen {
 public:
+    // The team and coach cards of the screen's layout, linked to one another.
+    CardLinks cards;
+
     // The texts of the change results, as the player reads them.
     static constexpr std::string_view addError =
         "There was an error adding this matchup. Make sure you aren't trying to schedule more than 12 games";

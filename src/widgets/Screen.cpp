@@ -4,6 +4,8 @@
 #include "core/GameManager.h"
 #include "core/ScreenManager.h"
 #include "platform/Button.h"
+#include "platform/Handle.h"
+#include "platform/Log.h"
 #include "platform/Node.h"
 
 namespace gd {
@@ -12,6 +14,35 @@ namespace {
 constexpr std::string_view helpButtonPath = "Header/HelpButton";
 
 } // namespace
+
+bool bindSceneButton(Helper& owner, std::string_view path, std::string scene)
+{
+    pf::Button* button = owner.node().findComponent<pf::Button>(path);
+    if (!button) {
+        pf::log("\"" + owner.node().name() + "\" has no button \"" + std::string(path) + "\" to open " + scene);
+        return false;
+    }
+    button->removeAllListeners();
+    button->addListener([self = pf::Handle<Helper>(&owner), scene] {
+        Helper* at = self.get();
+        if (at && at->gameManager && at->gameManager->screenManager)
+            at->gameManager->screenManager->loadScene(scene);
+    });
+    return true;
+}
+
+bool bindBackButton(Helper& owner, std::string_view path)
+{
+    pf::Button* back = owner.node().findComponent<pf::Button>(path);
+    if (!back)
+        return false;
+    back->addListener([self = pf::Handle<Helper>(&owner)] {
+        Helper* at = self.get();
+        if (at && at->gameManager && at->gameManager->screenManager)
+            at->gameManager->screenManager->back();
+    });
+    return true;
+}
 
 void Screen::setUpScreen()
 {
@@ -25,12 +56,7 @@ void Screen::setUpScreen()
     if (!helpKey.empty() || helpButton)
         addPrompt("Help", [this] { closePrompts(); });
 
-    if (pf::Button* back = node().findComponent<pf::Button>(backButtonPath)) {
-        back->addListener([this] {
-            if (gameManager && gameManager->screenManager)
-                gameManager->screenManager->back();
-        });
-    }
+    bindBackButton(*this, backButtonPath);
     if (helpButton)
         helpButton->addListener([this] { openHelp(); });
 

@@ -29,8 +29,18 @@
 #include "core/Helper.h"
 
 #include <string>
+#include <string_view>
 
 namespace gd {
+
+// Makes a click on the Button at `path` below `owner`'s node load the scene `scene` through
+// the navigator (the scene's exact name; a scene without a layout is refused there, logged,
+// and the screen stays). The button's earlier listeners are dropped first, so a panel that
+// is redrawn keeps one action per button. False, logged, when there is no such button.
+bool bindSceneButton(Helper& owner, std::string_view path, std::string scene);
+// Makes a click on the Button at `path` below `owner`'s node run the navigator's back
+// action; false when there is no such button.
+bool bindBackButton(Helper& owner, std::string_view path);
 
 class Screen : public Helper {
 public:

@@ -11,16 +11,27 @@ namespace gd {
 bool TabBar::init(pf::Node& bar, pf::Node& tabs, const std::vector<std::string>& names,
                   std::function<void(const std::string&)> onClick)
 {
+    std::vector<Named> same;
+    for (const std::string& name : names)
+        same.push_back({name, name});
+    return initNamed(bar, tabs, same, std::move(onClick));
+}
+
+bool TabBar::initNamed(pf::Node& bar, pf::Node& tabs, const std::vector<Named>& tabNames,
+                       std::function<void(const std::string&)> onClick)
+{
     bar_ = &bar;
     marker_ = bar.child("Selected");
     bool complete = true;
-    for (const std::string& name : names) {
-        pf::Node* button = bar.child(name);
+    for (const Named& tab : tabNames) {
+        const std::string& name = tab.content;
+        const std::string& buttonName = tab.button;
+        pf::Node* button = bar.child(buttonName);
         pf::Node* content = tabs.child(name);
         auto* click = button ? button->getComponent<pf::Button>() : nullptr;
         if (!click || !content) {
             pf::log("TabBar: \"" + bar.name() + "\" has no tab \"" + name + "\" (" +
-                    (click ? "content" : "button") + " missing)");
+                    (click ? std::string("content") : "button \"" + buttonName + "\"") + " missing)");
             complete = false;
             continue;
         }
@@ -50,9 +61,10 @@ pf::Node* TabBar::content(const std::string& name) const
 
 void TabBar::show(const std::string& name)
 {
-    for (const auto& [tab, content] : contents_)
-        if (pf::Node* c = content.get())
-            c->setActive(tab == name);
+    if (hideContents_)
+        for (const auto& [tab, content] : contents_)
+            if (pf::Node* c = content.get())
+                c->setActive(tab == name);
     current_ = name;
 }
 

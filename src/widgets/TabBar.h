@@ -25,7 +25,12 @@
 //
 // The marker's x is the chosen button's centre measured from the centre of the bar (the
 // layout pass places the buttons), and its width the button's, so it stays under the tab
-// when the window is resized. Main thread.
+// when the window is resized.
+//
+// Tabs whose buttons and contents are named apart (the hub's "TasksButton" shows the page
+// "MainTab") are given as pairs; tabs are then known by their content's name. Contents that
+// are the pages of a page view stay shown side by side (keepContentsShown): the owner turns
+// the pages and the bar only moves the marker. Main thread.
 
 #include "platform/Handle.h"
 #include "platform/Node.h"
@@ -55,6 +60,18 @@ public:
     // Call once.
     bool init(pf::Node& bar, pf::Node& tabs, const std::vector<std::string>& names,
               std::function<void(const std::string&)> onClick = {});
+
+    // One tab whose button is named apart from its content.
+    struct Named {
+        std::string content; // the tab's name
+        std::string button;
+    };
+    // As init above, each tab's button found as `bar` > button and its content as `tabs` >
+    // content; the tab is known (and clicks report it) by its content's name.
+    bool initNamed(pf::Node& bar, pf::Node& tabs, const std::vector<Named>& tabNames,
+                   std::function<void(const std::string&)> onClick = {});
+    // From now on choosing a tab leaves every content shown (the pages of a page view).
+    void keepContentsShown() { hideContents_ = false; }
 
     // Hides every content, shows the chosen one, and starts the marker's slide from where it
     // is to the chosen button (the slide's time starts now). A name without a content is
@@ -90,6 +107,7 @@ private:
     pf::Handle<pf::Node> marker_;
     std::string current_;
     bool sliding_ = false;
+    bool hideContents_ = true;
     double startTime_ = 0;
     float startX_ = 0;
 };

@@ -11,13 +11,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Links every file of `from` into `to`, replacing links of the same name.
-void linkFiles(const fs::path& from, const fs::path& to, std::error_code& ec)
+// Links every file of `from` into `to`, replacing links of the same name unless
+// `keepExisting`, which leaves those as they are.
+void linkFiles(const fs::path& from, const fs::path& to, bool keepExisting, std::error_code& ec)
 {
     for (const auto& entry : fs::directory_iterator(from, ec)) {
         if (!entry.is_regular_file())
             continue;
         const fs::path target = to / entry.path().filename();
+        if (keepExisting && fs::is_symlink(target))
+            continue;
         fs::remove(target, ec);
         fs::create_symlink(entry.path(), target, ec);
         if (ec)
@@ -27,7 +30,7 @@ void linkFiles(const fs::path& from, const fs::path& to, std::error_code& ec)
 
 } // namespace
 
-MergedAssets::MergedAssets(const std::filesystem::path& layouts)
+MergedAssets::MergedAssets(const std::filesystem::path& layouts, Overlay overlay)
 {
     std::error_code ec;
     fs::path temp = fs::temp_directory_path(ec);
@@ -50,9 +53,9 @@ MergedAssets::MergedAssets(const std::filesystem::path& layouts)
     if (!ec)
         fs::create_directory(folder_ / "layouts", ec);
     if (!ec)
-        linkFiles(shipped / "layouts", folder_ / "layouts", ec);
+        linkFiles(shipped / "layouts", folder_ / "layouts", false, ec);
     if (!ec)
-        linkFiles(layouts, folder_ / "layouts", ec);
+        linkFiles(layouts, folder_ / "layouts", overlay == Overlay::FillGaps, ec);
     if (ec)
         ADD_FAILURE() << "cannot lay out the test assets in " << folder_ << ": " << ec.message();
 }

@@ -13,9 +13,12 @@ class MergedAssets {
 public:
     // No folder: assets() gives the shipped assets.
     MergedAssets() = default;
-    // The shipped assets plus every layout file of `layouts` (a test layout wins over a
-    // shipped one of the same name). Fails the current test when the folder cannot be made.
-    explicit MergedAssets(const std::filesystem::path& layouts);
+    // Whether a test layout replaces a shipped one of the same name, or only stands in for
+    // a layout the game does not ship (yet).
+    enum class Overlay { Replace, FillGaps };
+    // The shipped assets plus every layout file of `layouts`. Fails the current test when
+    // the folder cannot be made.
+    explicit MergedAssets(const std::filesystem::path& layouts, Overlay overlay = Overlay::Replace);
     ~MergedAssets();
     MergedAssets(const MergedAssets&) = delete;
     MergedAssets& operator=(const MergedAssets&) = delete;

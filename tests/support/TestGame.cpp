@@ -8,9 +8,24 @@
 #include <gtest/gtest.h>
 
 namespace gd::test {
-TestGame::TestGame(Scenes scenes)
-    : assets_(scenes == Scenes::WithTestScreens ? MergedAssets(GRIDIRON_TEST_DATA "/layouts") : MergedAssets()),
-      world(assets_.assets())
+namespace {
+
+MergedAssets assetsFor(TestGame::Scenes scenes)
+{
+    switch (scenes) {
+    case TestGame::Scenes::WithTestScreens:
+        return MergedAssets(GRIDIRON_TEST_DATA "/layouts");
+    case TestGame::Scenes::WithSceneStandIns:
+        return MergedAssets(GRIDIRON_TEST_DATA "/scenes", MergedAssets::Overlay::FillGaps);
+    case TestGame::Scenes::Shipped:
+        break;
+    }
+    return MergedAssets();
+}
+
+} // namespace
+
+TestGame::TestGame(Scenes scenes) : assets_(assetsFor(scenes)), world(assets_.assets())
 {
     registerGameComponents(world.registry());
     registerStandInScreens(world.registry());

@@ -4,6 +4,10 @@
 // overlay) built and started.
 // With Scenes::WithTestScreens the test layouts of tests/data/layouts can be
 // loaded as screens too (stand-in menu, hub and list screens, StandInScreens.h).
+// With Scenes::WithSceneStandIns the shipped screens load as they are, and every scene the
+// game names but does not ship yet loads as an empty one-line scene (tests/data/scenes),
+// so a test can follow a button to its scene by name; a stand-in left behind once its
+// screen lands is never used.
 
 #include "core/GameManager.h"
 #include "platform/HeadlessDriver.h"
@@ -21,7 +25,7 @@ namespace gd::test {
 class TestGame {
 public:
     // Which layouts the world can load as scenes.
-    enum class Scenes { Shipped, WithTestScreens };
+    enum class Scenes { Shipped, WithTestScreens, WithSceneStandIns };
 
     // Builds and starts the first scene; fails the current test when start-up does not
     // find every manager.

@@ -95,6 +95,43 @@ TEST_F(TabBarTest, ASwitchDuringASlideStartsFromWhereTheMarkerIs)
     EXPECT_FLOAT_EQ(markerX(), -100);
 }
 
+TEST_F(TabBarTest, TwoTenthsOfASecondEndTheSlideWhateverTheClockStartedAt)
+{
+    // Nine sixtieths of a second, summed frame by frame: from here two frames of 0.1 s add
+    // up a rounding error short of 0.2 s.
+    for (int i = 0; i < 8; ++i)
+        driver.advance(1.0 / 60);
+    tabs.jumpToTab("Skills");
+    tabs.switchTab("Awards");
+    frame(0.1);
+    frame(0.1);
+    EXPECT_FALSE(tabs.sliding());
+    EXPECT_FLOAT_EQ(markerX(), 100);
+}
+
+TEST(TabBarSetUp, ButtonsNamedApartFromTheirPagesLeaveEveryPageShown)
+{
+    pf::World world;
+    pf::HeadlessDriver driver{world};
+    ASSERT_TRUE(world.buildLayoutText("Footer size=200,40 stack=horizontal\n"
+                                      "  TasksButton [Button]\n"
+                                      "  TeamButton [Button]\n"
+                                      "  Selected size=0,4 ignoreLayout=true\n"
+                                      "Pages\n"
+                                      "  Main\n"
+                                      "  Team\n",
+                                      "Footer.layout", nullptr));
+    driver.runFrames(1);
+    TabBar tabs;
+    tabs.keepContentsShown();
+    ASSERT_TRUE(tabs.initNamed(*world.find("Footer"), *world.find("Pages"), {{"Main", "TasksButton"}, {"Team", "TeamButton"}}));
+    ASSERT_TRUE(driver.click("Footer/TeamButton"));
+    EXPECT_EQ(tabs.current(), "Team");
+    EXPECT_TRUE(world.find("Pages")->child("Main")->activeSelf()) << "the pages of a page view all stay shown";
+    EXPECT_TRUE(world.find("Pages")->child("Team")->activeSelf());
+    EXPECT_EQ(tabs.button("Team"), world.find("Footer/TeamButton"));
+}
+
 TEST(TabBarSetUp, AnOwnerMayTakeTheClicksAndMissingTabsAreNamed)
 {
     pf::World world;

@@ -3,24 +3,28 @@
 #include "hub/Components.h"
 #include "platform/ComponentRegistry.h"
 #include "prompts/Components.h"
+#include "screens/CoachStatsScreen.h"
 #include "screens/CoachingChangesScreen.h"
-#include "screens/CutScreen.h"
-#include "screens/JobOffersScreen.h"
-#include "screens/LeavingEarlyScreen.h"
-#include "screens/PositionChangeScreen.h"
-#include "screens/ProgressionScreen.h"
-#include "screens/TransfersScreen.h"
-// The recruiting screens.
-#include "screens/ScoutingScreen.h"
-#include "season/Components.h"
-#include "widgets/Components.h"
-
-// The team screens.
 #include "screens/CommitsScreen.h"
+#include "screens/CutScreen.h"
 #include "screens/DepthChartScreen.h"
 #include "screens/GameplanScreen.h"
 #include "screens/InjuryScreen.h"
+#include "screens/JobOffersScreen.h"
+#include "screens/LeavingEarlyScreen.h"
+#include "screens/PlayerStatsScreen.h"
+#include "screens/PositionChangeScreen.h"
+#include "screens/ProgressionScreen.h"
+#include "screens/RankingScreen.h"
+#include "screens/RecruitingStandings.h"
 #include "screens/RosterScreen.h"
+#include "screens/ScoresScreen.h"
+#include "screens/ScoutingScreen.h"
+#include "screens/StandingsScreen.h"
+#include "screens/TeamStatsScreen.h"
+#include "screens/TransfersScreen.h"
+#include "season/Components.h"
+#include "widgets/Components.h"
 
 namespace gd {
 
@@ -44,6 +48,15 @@ void registerScreenComponents(pf::ComponentRegistry& registry)
 
     // The recruiting screens.
     registry.add<ScoutingScreen>("ScoutingScreen");
+
+    // The league and statistics screens.
+    registry.add<RankingScreen>("RankingScreen");
+    registry.add<ScoresScreen>("ScoresScreen");
+    registry.add<StandingsScreen>("StandingsScreen");
+    registry.add<PlayerStatsScreen>("PlayerStatsScreen");
+    registry.add<TeamStatsScreen>("TeamStatsScreen");
+    registry.add<CoachStatsScreen>("CoachStatsScreen");
+    registry.add<RecruitingStandings>("RecruitingStandings");
 }
 
 void registerGameComponents(pf::ComponentRegistry& registry)

@@ -150,8 +150,8 @@ TEST_F(Navigation, AScreenWithoutALayoutChangesNothing)
     ASSERT_TRUE(game.visit("RosterScreen"));
     sm().tabValue = 2;
     pf::LogCapture log;
-    EXPECT_FALSE(sm().loadScene("RecruitingStandings"));
-    EXPECT_TRUE(log.contains("RecruitingStandings.layout"));
+    EXPECT_FALSE(sm().loadScene("UnbuiltScreen"));
+    EXPECT_TRUE(log.contains("UnbuiltScreen.layout"));
     EXPECT_EQ(sm().getCurrentScene(), "RosterScreen");
     EXPECT_EQ(sm().tabValue, 2);
     EXPECT_EQ(sm().history.Count(), 2);
@@ -337,12 +337,12 @@ TEST_F(Navigation, TheBackButtonWorksWhileTheBackKeyWaits)
 TEST_F(Navigation, BackToAScreenWhoseLayoutIsGoneStaysPut)
 {
     ASSERT_TRUE(game.visit("RosterScreen"));
-    sm().updateHistory("RecruitingStandings"); // as if it had been visited, with no layout now
+    sm().updateHistory("UnbuiltScreen"); // as if it had been visited, with no layout now
     sm().updateHistory("RosterScreen");
     sm().back();
     EXPECT_EQ(sm().getCurrentScene(), "RosterScreen");
     EXPECT_EQ(historyScreens(),
-              (std::vector<std::string>{"MainMenuScreen", "RosterScreen", "RecruitingStandings", "RosterScreen"}));
+              (std::vector<std::string>{"MainMenuScreen", "RosterScreen", "UnbuiltScreen", "RosterScreen"}));
 }
 
 TEST_F(Navigation, TheHubIsFoundOnTheFirstFrameItIsCurrent)

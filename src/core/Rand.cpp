@@ -23,8 +23,6 @@ constinit std::uint64_t state[4] = {0x9E3779B97F4A7C15ull, 0xBF58476D1CE4E5B9ull
 int openBatches = 0;
 #endif
 
-thread_local constinit ContestPowers contestPowers;
-
 float ContestPowers::fill(Entry& entry, float x, std::uint32_t bits)
 {
     entry.bits = bits;

@@ -180,8 +180,13 @@ private:
 };
 
 // One table per thread: Rand is used by one thread at a time, but the table must not be
-// what two threads share when a test draws from several in turn.
-extern thread_local constinit ContestPowers contestPowers;
+// what two threads share when a test draws from several in turn. Reached through a
+// function: the sanitizers' null check misreads a thread-local object named from a header.
+inline ContestPowers& contestPowers()
+{
+    thread_local constinit ContestPowers table;
+    return table;
+}
 
 } // namespace random_detail
 
@@ -255,7 +260,7 @@ inline float Rand::randF(float min, float max)
 inline float Rand::contestPower(float rating)
 {
     // A negative rating would make pow() NaN; such ratings count as no rating at all.
-    return rating > 0.0f ? random_detail::contestPowers(rating) : 0.0f;
+    return rating > 0.0f ? random_detail::contestPowers()(rating) : 0.0f;
 }
 
 inline bool Rand::contest(float powerA, float powerB)

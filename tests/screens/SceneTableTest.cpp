@@ -16,6 +16,7 @@
 #include "season/OffseasonManager.h"
 #include "widgets/ToggleController.h"
 #include "platform/Node.h"
+#include "platform/PageView.h"
 #include "platform/Text.h"
 
 #include <gtest/gtest.h>
@@ -275,6 +276,9 @@ protected:
         ASSERT_EQ(screens().currentScreen, "MainGameScreen") << how << " from " << way.scene;
         ASSERT_NE(hub.hub(), nullptr);
         EXPECT_EQ(hubTab(), way.tab) << how << " from " << way.scene;
+        const auto* pages = hub.at("Tabs") ? hub.at("Tabs")->getComponent<pf::PageView>() : nullptr;
+        ASSERT_NE(pages, nullptr);
+        EXPECT_EQ(pages->currentPage(), way.tab) << how << " from " << way.scene << ": the page shown";
         EXPECT_EQ(hub.prompt(), "") << how << " from " << way.scene;
     }
 

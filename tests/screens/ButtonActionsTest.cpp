@@ -27,6 +27,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -97,6 +98,11 @@ const SceneAt scenes[] = {
     {"RecruitingStatsShowcase", 9},
     {"PipelineShowcase", 9},
 };
+
+void PrintTo(const SceneAt& at, std::ostream* out)
+{
+    *out << at.scene << " at week " << at.week;
+}
 
 // Buttons left without a click listener on purpose: the scene ("" for every scene), the
 // end of the button's path, when the entry holds, and why.

@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -57,6 +58,11 @@ struct WeekWays {
     int week;
     std::vector<Way> ways;
 };
+
+void PrintTo(const WeekWays& ways, std::ostream* out)
+{
+    *out << "week " << ways.week;
+}
 
 constexpr int kMain = 0, kLeague = 1, kStats = 2, kTeam = 3, kSettings = 4;
 

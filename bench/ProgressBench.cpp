@@ -1,14 +1,16 @@
 // How long the hub's "Wait" prompt goes without a new progress text during each calendar
 // step of a whole year: the seed-1 dynasty from week 0 through the season, the start of
-// the offseason at week 17 and the offseason steps -5 to -1 up to the next season's week 0.
+// the offseason at week 17 and the offseason steps -5 to -1 up to the next season's week 0,
+// then the same year once more.
 // The texts are caught through ScreenManager's observer, the channel the hub's text cell
 // is fed by, with the time each was published.
 //
-// The reported time of CalendarStep/week:W is the longest stretch of the step from week W
-// with no new text (from the step's start to its first text, between two texts, or from
-// the last text to the step's end); "after" names the text the stretch followed. It should
+// The reported time of CalendarStep/year:Y/week:W is the longest stretch of the step from
+// week W with no new text (from the step's start to its first text, between two texts, or
+// from the last text to the step's end); "after" names the text the stretch followed. It should
 // stay under 150 ms here so that slower machines still see a new text every 250 ms.
-// step_ms is the whole step. Each step runs once, in calendar order, on one dynasty.
+// step_ms is the whole step. Each step runs once, in calendar order, on one dynasty,
+// for two years.
 #include "core/GameInfo.h"
 #include "core/GameManager.h"
 #include "core/Numbers.h"
@@ -58,6 +60,9 @@ Year& year()
     static Year made;
     return made;
 }
+
+// Two years, so that the second runs on a league with a season of history behind it.
+constexpr int kYears = 2;
 
 // The weeks of one year's steps, in the order the calendar runs them.
 std::vector<int> calendarWeeks()
@@ -139,8 +144,10 @@ void calendarStep(benchmark::State& state, int index)
 
 [[maybe_unused]] const bool registered = [] {
     const std::vector<int> weeks = calendarWeeks();
-    for (int i = 0; i < static_cast<int>(weeks.size()); ++i)
-        benchmark::RegisterBenchmark(("CalendarStep/week:" + gd::formatInt(weeks[i])).c_str(),
+    const int perYear = static_cast<int>(weeks.size());
+    for (int i = 0; i < perYear * kYears; ++i)
+        benchmark::RegisterBenchmark(("CalendarStep/year:" + gd::formatInt(i / perYear + 1) +
+                                      "/week:" + gd::formatInt(weeks[i % perYear])).c_str(),
                                      [i](benchmark::State& state) { calendarStep(state, i); })
             ->UseManualTime()
             ->Iterations(1)

@@ -18,6 +18,7 @@
 #include "core/Numbers.h"
 #include "core/ScreenManager.h"
 #include "hub/Launch.h"
+#include "hub/MainGameScreen.h"
 #include "platform/HeadlessDriver.h"
 #include "platform/World.h"
 #include "screens/Components.h"
@@ -207,6 +208,9 @@ void openScene(benchmark::State& state, const SceneCase& c)
             return;
         }
     }
+    // The main menu rebuilt the default league over the dynasty.
+    if (c.scene == "MainMenuScreen" && c.setting == Setting::Dynasty)
+        stage->week = 1000;
     reportWorst(state, worst);
 }
 
@@ -228,6 +232,44 @@ void frameScene(benchmark::State& state, const SceneCase& c)
     if (stage->screens().getCurrentScene() != c.scene)
         state.SkipWithError("the scene left itself during its frames");
     reportWorst(state, worst);
+}
+
+// The hub's busiest frames: a week played from the hub as the player starts it, the frames
+// behind "Wait" copying the progress texts, then the frame the step's completion runs in
+// (the hub redrawn, the result prompts queued). The time is that frame, the slowest of the
+// step; "wait_ms" is the slowest frame while the job ran. Each iteration plays one more
+// week, so the dynasty is played afresh for whatever comes after.
+void frameWeekDone(benchmark::State& state)
+{
+    const SceneCase c{"MainGameScreen", Setting::Dynasty, 9, "MainGameScreen"};
+    Stage* stage = stageFor(c);
+    if (!stage || !stage->goTo(c.scene)) {
+        state.SkipWithError("the hub could not be opened");
+        return;
+    }
+    double waitWorst = 0;
+    for (auto _ : state) {
+        pf::Node* node = stage->world.find("Canvas/MainGameScreen");
+        gd::MainGameScreen* hub = node ? node->getComponent<gd::MainGameScreen>() : nullptr;
+        if (!hub) {
+            state.SkipWithError("no hub");
+            return;
+        }
+        hub->closePrompts();
+        hub->simulateWeek("Season");
+        double worst = 0;
+        for (int frame = 0; frame < 1'000'000 && hub->busy(); ++frame) {
+            const Clock::time_point start = Clock::now();
+            stage->driver.runFrames(1);
+            const double took = secondsSince(start);
+            if (hub->busy())
+                waitWorst = std::max(waitWorst, took);
+            worst = std::max(worst, took);
+        }
+        state.SetIterationTime(worst);
+    }
+    stage->week = 1000; // no longer the week-9 dynasty
+    state.counters["wait_ms"] = waitWorst * 1000.0;
 }
 
 // Every scene of the game's navigator, with the week it is benchmarked at.
@@ -281,7 +323,8 @@ std::string caseName(const SceneCase& c)
         ->UseManualTime()
         ->Iterations(60)
         ->Unit(benchmark::kMillisecond);
-    for (const SceneCase& c : sceneCases()) {
+    const std::vector<SceneCase> cases = sceneCases();
+    for (const SceneCase& c : cases) {
         // The rebuild of the default league makes the hub's dynasty gone: one open only.
         const bool leavesDynasty = c.scene == "MainMenuScreen" && c.setting == Setting::Dynasty;
         benchmark::RegisterBenchmark(("SceneOpen/" + caseName(c)).c_str(),
@@ -297,6 +340,10 @@ std::string caseName(const SceneCase& c)
             ->Iterations(120)
             ->Unit(benchmark::kMillisecond);
     }
+    benchmark::RegisterBenchmark("SceneFrame/MainGameScreen/weekDone", frameWeekDone)
+        ->UseManualTime()
+        ->Iterations(5)
+        ->Unit(benchmark::kMillisecond);
     return true;
 }();
 

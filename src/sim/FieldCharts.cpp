@@ -201,6 +201,39 @@ void FieldCharts::pick(Chart chart, int number, int offset, std::vector<Player*>
     }
 }
 
+void FieldCharts::pickGroup(std::span<const Pick> picks, std::vector<Player*>& out, std::vector<Player*>& all)
+{
+    out.clear();
+    // The marks are read through locals, as in pick().
+    const std::uint32_t* const marks = marks_.data();
+    const std::uint32_t play = play_;
+    for (const Pick& p : picks) {
+        if (p.number <= 0) {
+            continue;
+        }
+        int taken = 0;
+        const std::vector<Entry>& entries = charts_[static_cast<std::size_t>(p.chart)];
+        const Entry* entry = entries.data() + std::min(static_cast<std::size_t>(std::max(p.offset, 0)), entries.size());
+        const Entry* const end = entries.data() + entries.size();
+        for (; entry != end && taken < p.number; ++entry) {
+            if (marks[entry->slot] != play && Team::isEligible(*entry->player)) {
+                take(*entry);
+                out.push_back(entry->player);
+                ++taken;
+            }
+        }
+        for (; taken < p.number; ++taken) {
+            const Entry* best = bestOfRoster(p.chart);
+            if (!best) {
+                break;
+            }
+            take(*best);
+            out.push_back(best->player);
+        }
+    }
+    all.insert(all.end(), out.begin(), out.end());
+}
+
 Player* FieldCharts::pickOne(Chart chart, int offset)
 {
     const std::vector<Entry>& entries = charts_[static_cast<std::size_t>(chart)];

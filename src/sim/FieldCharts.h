@@ -49,6 +49,15 @@ public:
     {
         pick(chart, number, offset, out, &all);
     }
+    // One chart of a group pick: how many players from which place on it.
+    struct Pick {
+        Chart chart;
+        int number;
+        int offset;
+    };
+    // Replaces `out` with the picks of the charts in turn (each as pick() above), then
+    // appends them to `all`: the group's players in the order picked, in one pass.
+    void pickGroup(std::span<const Pick> picks, std::vector<Player*>& out, std::vector<Player*>& all);
     // One player of `chart` from `offset`, or the best of the roster at that code, put on
     // the field; nullptr when nobody eligible is off the field.
     Player* pickOne(Chart chart, int offset);

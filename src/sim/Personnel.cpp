@@ -23,22 +23,14 @@ using List = std::vector<Player*>;
 using PlayType = SimGetPlayers::PlayType;
 using C = FieldCharts;
 
-// One chart of a pick: how many players from which place on it.
-struct Pick {
-    FieldCharts::Chart chart;
-    int number;
-    int offset;
-};
+using Pick = FieldCharts::Pick;
 
 // Replaces `out` with the picks of one or more charts, keeping off the players already on
 // the field, and appends them to "All" too; the charts of one list share their players on
 // the field, so nobody is picked twice into it.
 void pick(FieldCharts& charts, std::initializer_list<Pick> picks, List& out, List& all)
 {
-    out.clear();
-    for (const Pick& p : picks) {
-        charts.pick(p.chart, p.number, p.offset, out, all);
-    }
+    charts.pickGroup(std::span<const Pick>(picks.begin(), picks.size()), out, all);
 }
 
 // Picks one player into a role list and "All"; nobody when the roster has no one left.

@@ -564,8 +564,7 @@ TEST_F(GameEndToEnd, FromTheFirstLaunchThroughTheFirstSeasonAndItsOffseasonKeepi
         step("SimulateWeek", "week " + std::to_string(week) + " played");
         ASSERT_EQ(gm().gameInfo->week, week + 1);
         const int now = week + 1;
-        if (now <= 13)
-            pitchFromBoard(prospect);
+        pitchFromBoard(prospect);
         if (now == 3) {
             visitWithCards("TasksButton", "MainTab/DynastyInfo/RankThumbnail/RankButton", "RankingsScreen");
             visitWithCards("TasksButton", "MainTab/DynastyInfo/WeekThumbnail/WeekButton", "ScoresScreen");

@@ -397,7 +397,7 @@ protected:
     }
 };
 
-TEST_F(GameEndToEnd, FromTheFirstLaunchThroughTheFirstSeasonAndItsOffseasonKeepingEveryChoice)
+TEST_F(GameEndToEnd, FromTheFirstLaunchThroughTheFirstSeasonIntoItsOffseasonKeepingEveryChoice)
 {
     // ---- First launch: the start-up screen, then the menu with nothing to continue ----------
     ASSERT_TRUE(launchGame(game.world));
@@ -723,11 +723,7 @@ TEST_F(GameEndToEnd, TheSecondSeasonPlayedThroughIntoItsOffseasonThenBackThrough
     }
     ASSERT_EQ(gm().gameInfo->week, 17);
     EXPECT_EQ(checkSeasonComplete(gm()), std::vector<std::string>{});
-    if (gm().offseasonManager->fired) {
-        // A fired coach goes on only through an offer (the fired run covers that screen).
-        openTask("ViewOffers", "JobOffersScreen");
-        GTEST_SKIP() << "the coach lost his job after the second season";
-    }
+    ASSERT_FALSE(gm().offseasonManager->fired) << "the coach lost his job; the path would go through ViewOffers";
     step("StartOffseason", "the second offseason started");
     ASSERT_EQ(gm().gameInfo->week, -5);
     ASSERT_EQ(gm().gameInfo->season, season);

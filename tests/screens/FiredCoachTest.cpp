@@ -104,9 +104,10 @@ protected:
         ASSERT_EQ(scene(), "MainGameScreen");
     }
 
-    // The seeded season's last week with the user's coach in his last contract year and no
-    // security left (and, without offers, no prestige any post would look at), played from
-    // the hub; the result prompts it showed, in order, as (name, title).
+    // The seeded season's last week played from the hub, with the user's coach in his last
+    // contract year (the likeliest to be fired) and no security left (and, without offers,
+    // no prestige any post would look at); then the week's results, each closed as a player
+    // does, must show the firing once and in the order of the queue.
     void playTheLastWeek(bool withoutOffers)
     {
         ASSERT_TRUE(test::loadSeededDynasty(game, SeededDynasty::at(1, 16)));

@@ -219,5 +219,37 @@ TEST(WeekSimulator, ComputerTeamsTakeTheirBestPlaybooksAndTheUserKeepsHisPlan)
     }
 }
 
+TEST(WeekSimulator, TheStartsOfTheSeasonAndOfTheOffseasonAnnounceEachComputerTeamsRecruiting)
+{
+    // These two steps have no texts of their own: the "Wait" prompt moves on with computer
+    // recruiting, one text per team in the order of the poll, then an empty one.
+    HeadlessGame game;
+    ASSERT_TRUE(game.ready());
+    ASSERT_TRUE(game.loadDefaultLeague());
+    GameManager& gm = game.gm();
+    ASSERT_TRUE(createDefaultDynasty(gm, "WeekTest"));
+    std::vector<std::string> texts;
+    gm.screenManager->setWaitStatusObserver([&](const std::string& text) { texts.push_back(text); });
+
+    for (const CalendarTask task : {CalendarTask::StartSeason, CalendarTask::StartOffseason}) {
+        if (task == CalendarTask::StartOffseason)
+            gm.gameInfo->updateWeek(17);
+        std::vector<Team*> teams = gm.teamManager->getTeams(gm.teamManager->getNonFCS());
+        std::sort(teams.begin(), teams.end(),
+                  [](const Team* a, const Team* b) { return a->nationalRank < b->nationalRank; });
+        std::vector<std::string> expected;
+        for (const Team* team : teams)
+            if (team->uid != gm.gameInfo->teamID)
+                expected.push_back("Simulating recruiting for " + team->getFullName());
+        expected.push_back("");
+        ASSERT_GT(expected.size(), 100u);
+
+        texts.clear();
+        EXPECT_TRUE(runTask(gm, task));
+        EXPECT_EQ(texts, expected) << taskTexts(task).state;
+    }
+    gm.screenManager->setWaitStatusObserver({});
+}
+
 } // namespace
 } // namespace gd

@@ -46,6 +46,9 @@ void PlayerPromptUI::setUpCard()
     if (auto* table = node().findComponent<StatsContainer>("Content/Tabs/Stats/StatsContainer")) {
         table->setIndividualStats(true);
         table->addFoundCallback([this](bool any) { found(any); });
+        // The card shows all three totals side by side, so a choice of one would do nothing.
+        if (pf::Node* type = table->node().find("Filter/TypeDropdown"))
+            type->setActive(false);
     }
     pf::Node* awards = node().find(awardsPath);
     if (awards) {

@@ -274,6 +274,8 @@ TEST_F(PlayerCardOnDynasty, TheStatsTabShowsThePlayersOwnCategoryWithHisSeasonAn
     EXPECT_EQ(totalOf("Season"), stats.seasonStats.at(qb.uid)->passing->yds);
     EXPECT_EQ(totalOf("Career"), stats.careerStats.at(qb.uid)->passing->yds);
     EXPECT_FALSE(at("Info", "Content/Tabs/Stats/NotFound")->activeSelf());
+    // All three totals are shown, so the table's own choice of one is not offered.
+    EXPECT_FALSE(at("Info", "Content/Tabs/Stats/StatsContainer/Filter/TypeDropdown")->activeSelf());
 
     cards().viewPlayerInfo(starter("K").uid);
     EXPECT_EQ(StatsContainer::STAT_NAMES[static_cast<std::size_t>(table->currentCategory)], "Kicking");

@@ -128,8 +128,8 @@ std::vector<PictureSpec> makeList()
     add(at("CommitsScreen", "CommitsScreen", 9, {choose("Canvas/CommitsScreen/Filter/TeamDropdown", 1)}));
 
     // Scouting in week 3: the help, each tab; the board after the first prospect of the
-    // Players tab is targeted (his target button in its "on the board" colour; Mario
-    // Abbott, sM4SSs, of the seed-1 class); the confirmation of a state's scouting.
+    // Players tab is targeted (the board's first row, his target button in its "on the
+    // board" colour); the confirmation of a state's scouting.
     add(withHelp(at("ScoutScreen-Help", "ScoutScreen", 3)));
     for (const char* tab : {"States", "Players", "Targets"})
         add(at(std::string("ScoutScreen-") + tab, "ScoutScreen", 3,
@@ -138,7 +138,7 @@ std::vector<PictureSpec> makeList()
            {click("Canvas/ScoutScreen/Bar/Players"),
             click("Canvas/ScoutScreen/Tabs/Players/Scroll View/Viewport/Content/ScoutCard/TargetButton"),
             click("Canvas/ScoutScreen/Bar/Targets"),
-            probe("Canvas/ScoutScreen/Tabs/Targets/Scroll View/Viewport/Content/sM4SSs/TargetButton@0.5,0.1")}));
+            probe("Canvas/ScoutScreen/Tabs/Targets/Scroll View/Viewport/Content/#0/TargetButton@0.5,0.1")}));
     add(at("ScoutScreen-StateScout", "ScoutScreen", 3,
            {click("Canvas/ScoutScreen/Tabs/States/Scroll View/Viewport/Content/AL/ScoutButton")}));
 

@@ -94,8 +94,11 @@ private:
     bool clickThrough(pf::Node& node, const std::string& label, const std::string& picture);
     bool runSteps(const PictureSpec& spec, const std::string& picture);
     // Captures the next frame into DIR/<picture>.png and lists it.
-    bool capture(const std::string& picture, const PictureSpec& spec, const std::string& theme);
+    // `tick` false draws the frame without running one: nothing of the game moves on.
+    bool capture(const std::string& picture, const PictureSpec& spec, const std::string& theme, bool tick = true);
 
+    // "A/#0/B" names the first child of A (a list row named by a uid made at random).
+    std::string firstChildPath(const std::string& path) const;
     bool launch(const PictureSpec& spec, const std::vector<std::string>& themes);
     bool scene(const PictureSpec& spec, const std::string& theme);
     bool results(const PictureSpec& spec, const std::string& theme);
@@ -309,12 +312,14 @@ bool PictureRun::runSteps(const PictureSpec& spec, const std::string& picture)
     return true;
 }
 
-bool PictureRun::capture(const std::string& picture, const PictureSpec& spec, const std::string& theme)
+bool PictureRun::capture(const std::string& picture, const PictureSpec& spec, const std::string& theme, bool tick)
 {
     const double began = seconds();
     window_.captureNextFrame();
-    if (!frame())
+    if (tick && !frame())
         return fail("the window was closed");
+    if (!tick)
+        window_.draw(world_);
     const pf::Capture& shot = window_.capture();
     const fs::path file = options_.pictures / (picture + ".png");
     if (shot.empty() || !shot.writePng(file))
@@ -333,21 +338,33 @@ bool PictureRun::capture(const std::string& picture, const PictureSpec& spec, co
     ++written_;
     std::printf("  %s: written in %s s\n", picture.c_str(), formatFixed(seconds() - began, 2).c_str());
     for (const PictureStep& step : spec.steps)
-        if (step.kind == PictureStep::Kind::Probe && !probe(world_, window_, step.path))
+        if (step.kind == PictureStep::Kind::Probe && !probe(world_, window_, firstChildPath(step.path)))
             fail(picture + ": the probe of " + step.path + " failed");
     return true;
+}
+
+std::string PictureRun::firstChildPath(const std::string& path) const
+{
+    const std::size_t at = path.find("/#0/");
+    if (at == std::string::npos)
+        return path;
+    pf::Node* list = world_.find(path.substr(0, at));
+    if (!list || list->childCount() == 0)
+        return path;
+    return path.substr(0, at) + "/" + list->childAt(0)->name() + path.substr(at + 3);
 }
 
 bool PictureRun::launch(const PictureSpec& spec, const std::vector<std::string>& themes)
 {
     // The start-up screen shows while the default league loads; it is pictured in each
-    // theme before the main menu replaces it.
+    // theme by frames drawn without running, so the load's completion (which opens the main
+    // menu in a frame) waits for them.
     for (const std::string& theme : themes) {
         if (!applyTheme(theme))
             return false;
-        if (!world_.find("Canvas/InitialScreen") && !world_.find("InitialScreen"))
+        if (gm()->screenManager->currentScreen != "Initial" || !world_.find("InitialScreen"))
             return fail("the start-up screen was gone before its picture in " + theme);
-        if (!capture(spec.name + "-" + theme, spec, theme))
+        if (!capture(spec.name + "-" + theme, spec, theme, false))
             return false;
     }
     return true;

@@ -20,7 +20,8 @@ struct PictureStep {
     enum class Kind {
         Click,  // `path`: a button clicked through the window's events; its listener must run once
         Choose, // `path`: a dropdown, entry `index` chosen as the window's list does
-        Probe,  // `path` (NODE[@FX,FY]): after the picture, the pixel there has the node's colour
+        Probe,  // `path` (NODE[@FX,FY]): after the picture, the pixel there has the node's colour;
+                // a "#0" in the path stands for the first child of the node before it
         Prompt, // `path`: the PromptShowcase opens that card or prompt on the dynasty's sample
     };
     Kind kind = Kind::Click;

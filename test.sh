@@ -5,4 +5,4 @@ cd "$(dirname "$0")"
 . tools/deps.sh
 gridiron_need_packages
 gridiron_build default
-ctest --preset default
+gridiron_ctest default

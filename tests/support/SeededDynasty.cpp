@@ -6,6 +6,7 @@
 #include "core/SaveManager.h"
 #include "core/SaveName.h"
 #include "platform/DataDirectory.h"
+#include "platform/TextLines.h"
 #include "season/HeadlessGame.h"
 #include "season/Startup.h"
 #include "support/TestSeed.h"
@@ -21,38 +22,90 @@
 #include <map>
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace gd::test {
 namespace fs = std::filesystem;
 
 namespace {
 
-// The folder of this build of this program under the build tree's cache, made when
-// missing; a new build removes the folders of its program's older builds.
+// A stamp of a file's last write time and size; empty when it cannot be read.
+std::string stampOf(const fs::path& file)
+{
+    std::error_code ec;
+    const auto written = fs::last_write_time(file, ec).time_since_epoch().count();
+    if (ec)
+        return {};
+    const auto size = fs::file_size(file, ec);
+    if (ec)
+        return {};
+    return formatInt(static_cast<std::int64_t>(written)) + "/" + formatInt(static_cast<std::int64_t>(size));
+}
+
+std::string hashOf(const std::string& text)
+{
+    return formatInt(static_cast<std::int64_t>(std::hash<std::string>{}(text) & 0x7FFFFFFFFFFFFFFF));
+}
+
+// The libraries that play a dynasty (season and the layers below it), as the build
+// names them; a dynasty is the same in every test program linked with the same builds
+// of them.
+std::vector<fs::path> playingLibraries()
+{
+    std::vector<fs::path> libraries;
+#ifdef GRIDIRON_TEST_PLAYING_LIBRARIES
+    for (const std::string_view path : pf::splitOn(GRIDIRON_TEST_PLAYING_LIBRARIES, '|'))
+        if (!path.empty())
+            libraries.emplace_back(std::string(path));
+#endif
+    return libraries;
+}
+
+// The name of the folder the dynasties of this program are kept in: "shared-<stamp>",
+// shared by every test program of the build tree, when the program was linked after the
+// last build of each playing library (so it holds their code); else
+// "<program>-<stamp>", of this build of this program alone.
+std::string folderName(const fs::path& exe)
+{
+    const std::string exeStamp = stampOf(exe);
+    if (exeStamp.empty())
+        return "tests-unknown";
+    std::error_code ec;
+    const auto linked = fs::last_write_time(exe, ec);
+    std::string libraries;
+    const std::vector<fs::path> playing = playingLibraries();
+    bool shared = !ec && !playing.empty();
+    for (const fs::path& library : playing) {
+        const std::string stamp = stampOf(library);
+        std::error_code libraryError;
+        if (stamp.empty() || fs::last_write_time(library, libraryError) > linked || libraryError) {
+            shared = false;
+            break;
+        }
+        libraries += library.string() + "=" + stamp + ";";
+    }
+    if (shared)
+        return "shared-" + hashOf(libraries);
+    return exe.filename().string() + "-" + hashOf(exeStamp);
+}
+
+// The folder of this build of the dynasties' code under the build tree's cache, made when
+// missing; a new build removes the folders of the older builds it replaces.
 fs::path programFolder()
 {
     static const fs::path folder = [] {
         std::error_code ec;
         const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-        const std::string name = ec ? std::string("tests") : exe.filename().string();
-        std::string stamp = "unknown";
-        if (!ec) {
-            const auto written = fs::last_write_time(exe, ec).time_since_epoch().count();
-            const auto size = fs::file_size(exe, ec);
-            if (!ec)
-                stamp = formatInt(static_cast<std::int64_t>(
-                    std::hash<std::string>{}(formatInt(static_cast<std::int64_t>(written)) + "/" +
-                                             formatInt(static_cast<std::int64_t>(size))) &
-                    0x7FFFFFFFFFFFFFFF));
-        }
+        const std::string name = ec ? std::string("tests-unknown") : folderName(exe);
+        const std::string kind = name.substr(0, name.rfind('-') + 1); // "shared-" or "<program>-"
         const fs::path root = GRIDIRON_TEST_CACHE;
-        const fs::path mine = root / (name + "-" + stamp);
+        const fs::path mine = root / name;
         fs::create_directories(root, ec);
         if (fs::create_directory(mine, ec)) {
             for (const fs::directory_entry& entry : fs::directory_iterator(root, ec)) {
                 const std::string other = entry.path().filename().string();
-                if (entry.path() != mine && other.rfind(name + "-", 0) == 0 &&
-                    other.find('-', name.size() + 1) == std::string::npos)
+                if (entry.path() != mine && other.rfind(kind, 0) == 0 &&
+                    other.find('-', kind.size()) == std::string::npos)
                     fs::remove_all(entry.path(), ec);
             }
         }

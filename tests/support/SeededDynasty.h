@@ -16,12 +16,15 @@
 //       ... game.gm() holds the dynasty; load a screen with game.visit("Name") ...
 //   }
 //
-// "Once per test program": CTest runs every test as a process of its own, so the save is
-// kept in the build tree (build/<preset>/test-dynasties/<program>-<build stamp>/), made by
-// the first process that needs it while the others wait for it, and found again by every
-// later process of the same build of that program; a rebuilt program plays afresh, and
-// the folders of its older builds are removed. Each test loads its own copy, made in its
-// own data directory, so what a test changes never reaches another test.
+// "Once per build": CTest runs the tests in many processes (a suite, or part of one, each),
+// so the save is kept in the build tree (build/<preset>/test-dynasties/shared-<stamp>/),
+// made by the first process that needs it (or by the CTest fixture that plays the common
+// ones before the tests start: tests/CMakeLists.txt) while the others wait for it, and
+// found again by every later process of every test program linked with the same builds
+// of the libraries that play it (season and below). A program linked before one of those
+// was rebuilt keeps a folder of its own ("<program>-<stamp>"); the folders of older builds
+// are removed. Each test loads its own copy, made in its own data directory, so what a
+// test changes never reaches another test.
 //
 // A suite whose tests only read the dynasty may share one loaded game (SharedDynasty
 // below): run on its own, the program then loads once per suite.

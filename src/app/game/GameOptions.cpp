@@ -132,6 +132,20 @@ bool parseGameOptions(std::span<const std::string_view> words, GameOptions& out,
     return true;
 }
 
+bool noDisplayIn(const std::function<const char*(const char*)>& env)
+{
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
+        if (const char* value = env(name); value && *value)
+            return false;
+    return true;
+}
+
+std::string noDisplayMessage()
+{
+    return "gridiron: no display to open the game's window on; the headless tool gridiron-sim plays without one "
+           "(./run.sh --help)";
+}
+
 void printGameHelp(std::FILE* to)
 {
     std::fputs("Usage: gridiron [options]\n"

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -46,6 +47,13 @@ struct GameOptions {
 // --recruit or --prompt without --dynasty-seed, --theme both or --only without --pictures,
 // or --pictures with an option that opens or checks one scene.
 bool parseGameOptions(std::span<const std::string_view> words, GameOptions& out, std::string& error);
+// True when the environment (`env` reads a variable, nullptr when unset) names no display
+// for the window: neither DISPLAY nor WAYLAND_DISPLAY is set and SDL_VIDEODRIVER chooses
+// no driver. Checked before the window library probes, which writes its own complaints.
+bool noDisplayIn(const std::function<const char*(const char*)>& env);
+// The one line gridiron prints when there is no display to open its window on; it names
+// the headless tool that plays the game without one.
+std::string noDisplayMessage();
 // Prints the usage text.
 void printGameHelp(std::FILE* to);
 

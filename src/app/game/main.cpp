@@ -8,6 +8,7 @@
 #include "app/game/GameOptions.h"
 #include "app/game/Pictures.h"
 #include "app/game/WindowChecks.h"
+#include "app/game/WindowClose.h"
 #include "app/game/desktop/DesktopRenderer.h"
 
 #include "core/GameManager.h"
@@ -97,6 +98,13 @@ int main(int argc, char** argv)
     if (!options.dataDir.empty())
         pf::overrideDataDirectory(options.dataDir);
 
+    // Before the league loads: without a display there is nothing to show it in.
+    if (gd::game::noDisplayIn([](const char* name) { return std::getenv(name); }) ||
+        !pf::DesktopRenderer::displayAvailable()) {
+        std::fprintf(stderr, "%s\n", gd::game::noDisplayMessage().c_str());
+        return 1;
+    }
+
     pf::World world;
     pf::registerWidgetGallery(world.registry());
     gd::registerGameComponents(world.registry());
@@ -125,6 +133,8 @@ int main(int argc, char** argv)
         return 1;
     }
     world.links().setLaunching(true);
+    gd::game::WindowClose closing;
+    window.closeRequested = [&closing, &world] { return closing.request(world); };
 
     // Scripted clicks and choices, in order, each kFramesPerInput frames after the one
     // before: a click goes down in one frame and up in the next through SDL's event queue;
@@ -195,7 +205,7 @@ int main(int argc, char** argv)
         }
         if (frame + 1 == options.frames)
             window.captureNextFrame();
-        if (pf::runFrames(world, window, 1) == 0)
+        if (pf::runFrames(world, window, 1) == 0 || closing.poll(world))
             break;
         ++frame;
     }

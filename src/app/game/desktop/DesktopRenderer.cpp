@@ -10,6 +10,8 @@
 
 #include <imgui.h>
 
+#include <string_view>
+
 namespace pf {
 namespace {
 
@@ -51,6 +53,21 @@ DesktopRenderer::~DesktopRenderer()
         SDL_DestroyWindow(window_);
     if (window_ || renderer_)
         SDL_Quit();
+}
+
+bool DesktopRenderer::displayAvailable()
+{
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0)
+        return true;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        return false;
+    // Without a display SDL falls back to drivers that draw nowhere; only a driver asked
+    // for by name (SDL_VIDEODRIVER) counts then.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    const bool nowhere = driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy");
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return !nowhere || (asked && *asked);
 }
 
 bool DesktopRenderer::open(const std::string& title, int width, int height, const std::filesystem::path& assets)
@@ -159,9 +176,9 @@ bool DesktopRenderer::pollInput(World& world)
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         input_->process(event);
-        if (event.type == SDL_QUIT)
-            open = false;
-        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE)
+        const bool close = event.type == SDL_QUIT ||
+                           (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE);
+        if (close && (!closeRequested || closeRequested()))
             open = false;
         // Escape is the back key, unless it is leaving a text field.
         if (event.type == SDL_KEYUP && event.key.keysym.sym == SDLK_ESCAPE && !ImGui::GetIO().WantTextInput)

@@ -3,11 +3,13 @@
 // with Dear ImGui (SceneDrawer). The escape key is the device's back key; the
 // window's close button ends the run. Fonts are DejaVu Sans from the system
 // (fonts-dejavu-core), with ImGui's own font as a fallback. Main thread only.
+// The window's close button asks closeRequested first (gridiron: WindowClose).
 
 #include "app/game/desktop/Capture.h"
 #include "platform/Renderer.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -32,6 +34,11 @@ public:
     // Opens a resizable window of `width` x `height` screen units; sprites are read from
     // `assets`. False, with a log line, when there is no display or no renderer.
     bool open(const std::string& title, int width, int height, const std::filesystem::path& assets);
+    // True when a window could be opened here (a display to show it on); logs nothing.
+    static bool displayAvailable();
+    // Asked when the window is to close (its close button, the system's quit): false keeps
+    // it open. Unset, the window closes.
+    std::function<bool()> closeRequested;
 
     bool pollInput(World& world) override;
     void draw(World& world) override;

@@ -80,5 +80,34 @@ TEST(GameOptions, RefusedDynastyOptionsSayWhy)
     }
 }
 
+TEST(GameOptions, PicturesTakeTheirFolderThemesAndAFilter)
+{
+    GameOptions options;
+    std::string error;
+    const std::vector<std::string_view> words{"--pictures", "out", "--theme", "both", "--only", "Scout*"};
+    ASSERT_TRUE(parseGameOptions(words, options, error)) << error;
+    EXPECT_EQ(options.pictures, "out");
+    EXPECT_EQ(options.theme, "both");
+    EXPECT_EQ(options.only, "Scout*");
+    EXPECT_EQ(options.frames, -1);
+
+    const struct {
+        std::vector<std::string_view> words;
+        std::string_view error;
+    } cases[] = {
+        {{"--theme", "both"}, "give --pictures DIR too"},
+        {{"--only", "Hub*"}, "give --pictures DIR too"},
+        {{"--pictures", "out", "--scene", "ScoutScreen"}, "it takes only"},
+        {{"--pictures", "out", "--dynasty-seed", "1"}, "it takes only"},
+        {{"--pictures", "out", "--click", "AcceptButton"}, "it takes only"},
+        {{"--pictures"}, "option --pictures needs a value"},
+    };
+    for (const auto& c : cases) {
+        GameOptions refused;
+        EXPECT_FALSE(parseGameOptions(c.words, refused, error)) << c.error;
+        EXPECT_NE(error.find(c.error), std::string::npos) << error;
+    }
+}
+
 } // namespace
 } // namespace gd::game

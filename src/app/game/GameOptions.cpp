@@ -35,7 +35,7 @@ bool parseGameOptions(std::span<const std::string_view> words, GameOptions& out,
         const bool takesValue = name == "--scene" || name == "--frames" || name == "--screenshot" ||
                                 name == "--probe" || name == "--click" || name == "--choose" || name == "--data-dir" || name == "--size" ||
                                 name == "--dynasty-seed" || name == "--team" || name == "--week" || name == "--theme" ||
-                                name == "--prompt";
+                                name == "--prompt" || name == "--pictures" || name == "--only";
         if (takesValue && !value) {
             if (i + 1 >= words.size()) {
                 error = "option " + std::string(name) + " needs a value";
@@ -100,6 +100,10 @@ bool parseGameOptions(std::span<const std::string_view> words, GameOptions& out,
             out.theme = std::string(*value);
         } else if (name == "--prompt") {
             out.prompt = std::string(*value);
+        } else if (name == "--pictures") {
+            out.pictures = std::filesystem::path(std::string(*value));
+        } else if (name == "--only") {
+            out.only = std::string(*value);
         } else if (name == "--size") {
             if (!readSize(*value, out.width, out.height)) {
                 error = "bad size '" + std::string(*value) + "': expected WxH, each 120 to 8192";
@@ -112,6 +116,15 @@ bool parseGameOptions(std::span<const std::string_view> words, GameOptions& out,
     }
     if (!out.dynastySeed && (!out.team.empty() || weekGiven || out.userRecruits || !out.prompt.empty())) {
         error = "--team, --week, --recruit and --prompt describe a seeded dynasty: give --dynasty-seed too";
+        return false;
+    }
+    if (out.pictures.empty() && (out.theme == "both" || !out.only.empty())) {
+        error = "--theme both and --only describe the pictures: give --pictures DIR too";
+        return false;
+    }
+    if (!out.pictures.empty() && (!out.scene.empty() || out.dynastySeed || out.frames >= 0 || !out.screenshot.empty() ||
+                                  !out.probe.empty() || !out.inputs.empty())) {
+        error = "--pictures makes every scene on its own dynasties: it takes only --theme, --only, --data-dir and --size";
         return false;
     }
     if ((!out.probe.empty() || !out.inputs.empty() || !out.screenshot.empty()) && out.frames < 0)
@@ -153,7 +166,13 @@ void printGameHelp(std::FILE* to)
                "                       quarterback, team, coach), Edit, EditCoach, EditTeam (the same\n"
                "                       player, coach, team), Recruit (a prospect of a scouted state),\n"
                "                       Filter, Pipeline (the user's board)\n"
-               "  --theme VARIANT      the colour theme's variant: Light or Dark\n"
+               "  --theme VARIANT      the colour theme's variant: Light or Dark (with --pictures also both,\n"
+               "                       the default there)\n"
+               "  --pictures DIR       write a PNG of every scene of the game into DIR, each at a week of\n"
+               "                       the seed-1 dynasty where it has data, with the list DIR/pictures.txt\n"
+               "                       (picture, scene, week, theme, file); the dynasties are kept as saves\n"
+               "                       in the data folder (--data-dir; default DIR/data) and reused\n"
+               "  --only GLOB          with --pictures: only the pictures whose name matches (\"*\" any text)\n"
                "  --frames N           draw N frames, then quit\n"
                "  --screenshot FILE    write the last frame to FILE as a PNG\n"
                "  --probe NODE[@FX,FY] check that the pixel at NODE's centre (or at FX,FY of its rect)\n"
@@ -167,7 +186,8 @@ void printGameHelp(std::FILE* to)
                "  --version            print the version\n"
                "  --help               print this text\n"
                "\n"
-               "Exit codes: 0 done, 1 failed (window, scene, card, screenshot, probe, click or choice), 2 bad options.\n",
+               "Exit codes: 0 done, 1 failed (window, scene, card, screenshot, picture, probe, click or choice), 2 bad\n"
+               "options.\n",
                to);
 }
 

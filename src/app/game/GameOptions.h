@@ -36,13 +36,16 @@ struct GameOptions {
     bool userRecruits = false;         // --recruit: its user recruits every week (season/HeadlessUser.h)
     std::string theme;                 // --theme VARIANT: "Light" or "Dark"; "" keeps the first
     std::string prompt;                // --prompt NAME: open that card of the scene on the dynasty's sample
+    std::filesystem::path pictures;    // --pictures DIR: write the picture of every scene into DIR
+    std::string only;                  // --only GLOB: with --pictures, just the pictures whose name matches
     bool help = false;                 // --help
     bool version = false;              // --version
 };
 
 // Reads argv without the program name; false with `error` set for an unknown
 // option, a missing or bad value, a word that is no option, or --team, --week,
-// --recruit or --prompt without --dynasty-seed.
+// --recruit or --prompt without --dynasty-seed, --theme both or --only without --pictures,
+// or --pictures with an option that opens or checks one scene.
 bool parseGameOptions(std::span<const std::string_view> words, GameOptions& out, std::string& error);
 // True when the environment (`env` reads a variable, nullptr when unset) names no display
 // for the window: neither DISPLAY nor WAYLAND_DISPLAY is set and SDL_VIDEODRIVER chooses

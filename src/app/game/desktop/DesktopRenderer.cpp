@@ -231,7 +231,7 @@ void DesktopRenderer::draw(World& world)
     SDL_RenderPresent(renderer_);
     // Without vsync (a virtual display) keep to about 60 frames a second.
     const unsigned now = SDL_GetTicks();
-    if (now - lastPresent_ < kFrameMillis)
+    if (paced_ && now - lastPresent_ < kFrameMillis)
         SDL_Delay(kFrameMillis - (now - lastPresent_));
     lastPresent_ = SDL_GetTicks();
 }

@@ -54,6 +54,8 @@ public:
     // Queues a left-button event at (x, y) screen units, as the window system would:
     // it goes through the same event path as the user's own clicks.
     void pushPointer(float x, float y, bool down);
+    // Off, frames are drawn as fast as they can be (for runs on a clock of their own).
+    void setPaced(bool paced) { paced_ = paced; }
 
 private:
     SDL_Window* window_ = nullptr;
@@ -66,6 +68,7 @@ private:
     bool captureNext_ = false;
     bool textInput_ = false;
     bool darkStyle_ = false;
+    bool paced_ = true;
     unsigned lastPresent_ = 0; // SDL ticks, for pacing without vsync
 };
 

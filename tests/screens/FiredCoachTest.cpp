@@ -288,6 +288,11 @@ TEST_F(FiredCoach, AcceptsAnOfferAndPlaysTheOffseasonAtHisNewTeam)
     ASSERT_EQ(hub.prompt(), "Success");
     ASSERT_TRUE(hub.accept("Success"));
     const std::string saveName = gm().gameInfo->saveName;
+    // Loads run from the menus, never under the hub, whose panels read the league each frame
+    // while no job of its own is running.
+    game.screens().loadScene("MainMenuScreen");
+    game.driver.runFrames(3);
+    ASSERT_EQ(game.screens().currentScreen, "MainMenuScreen");
     ASSERT_TRUE(loadSaveWithStartupData(gm(), saveName, [this](std::function<bool()> body) {
         return runHeadlessJob(gm(), game.driver, std::move(body));
     }));

@@ -615,7 +615,10 @@ TEST_F(GameEndToEnd, FromTheFirstLaunchThroughTheFirstSeasonIntoItsOffseasonKeep
 // The seeded dynasty at the first week of its first offseason (where the user's team has
 // players to call back), copied into the data directory and loaded through the load
 // screen: from there on only the screens.
-TEST_F(GameEndToEnd, TheSecondSeasonPlayedThroughIntoItsOffseasonThenBackThroughTheSaves)
+// A suite of its own, so that the two long runs of the game can run side by side.
+class GameEndToEndSecondSeason : public GameEndToEnd {};
+
+TEST_F(GameEndToEndSecondSeason, PlayedThroughIntoItsOffseasonThenBackThroughTheSaves)
 {
     const std::filesystem::path seeded = test::seededDynastySave(SeededDynasty::at(1, -5));
     ASSERT_FALSE(seeded.empty());

@@ -27,7 +27,7 @@ using namespace outline;
 
 // [reader]
 
-struct ShapeSpec {
+struct ShapeLine {
     std::string kind;
     std::vector<VectorPoint> pairs; // the positional "X,Y" values
     float grey = 1;
@@ -93,10 +93,10 @@ public:
                 return fail("a shape line must follow a 'picture NAME' line");
             if (indent != 2)
                 return fail("shape lines are indented 2 spaces under their picture");
-            ShapeSpec spec;
-            if (!parseShape(words, spec))
+            ShapeLine parsed;
+            if (!parseShape(words, parsed))
                 return false;
-            if (!addShape(spec, *picture))
+            if (!addShape(parsed, *picture))
                 return false;
         }
         if (picture && picture->shapes.empty())
@@ -169,9 +169,9 @@ private:
         return true;
     }
 
-    bool parseShape(const std::vector<std::string_view>& words, ShapeSpec& spec) const
+    bool parseShape(const std::vector<std::string_view>& words, ShapeLine& parsed) const
     {
-        spec.kind = std::string(words[0]);
+        parsed.kind = std::string(words[0]);
         for (std::size_t i = 1; i < words.size(); ++i) {
             const std::string_view w = words[i];
             const std::size_t eq = w.find('=');
@@ -181,7 +181,7 @@ private:
                 if (comma == std::string_view::npos || !parseFloat(w.substr(0, comma), p.x) ||
                     !parseFloat(w.substr(comma + 1), p.y))
                     return fail("expected a pair X,Y, found '" + std::string(w) + "'");
-                spec.pairs.push_back(p);
+                parsed.pairs.push_back(p);
                 continue;
             }
             const std::string_view key = w.substr(0, eq);
@@ -189,65 +189,65 @@ private:
             if (key == "grey") {
                 const std::size_t dots = value.find("..");
                 if (dots == std::string_view::npos) {
-                    if (!number(value, spec.grey, "grey"))
+                    if (!number(value, parsed.grey, "grey"))
                         return false;
-                    spec.greyEnd = spec.grey;
-                } else if (!number(value.substr(0, dots), spec.grey, "grey") ||
-                           !number(value.substr(dots + 2), spec.greyEnd, "grey")) {
+                    parsed.greyEnd = parsed.grey;
+                } else if (!number(value.substr(0, dots), parsed.grey, "grey") ||
+                           !number(value.substr(dots + 2), parsed.greyEnd, "grey")) {
                     return false;
                 }
-                if (spec.grey < 0 || spec.grey > 1 || spec.greyEnd < 0 || spec.greyEnd > 1)
+                if (parsed.grey < 0 || parsed.grey > 1 || parsed.greyEnd < 0 || parsed.greyEnd > 1)
                     return fail("grey levels run from 0 to 1, found '" + std::string(value) + "'");
             } else if (key == "alpha") {
-                if (!number(value, spec.alpha, "alpha"))
+                if (!number(value, parsed.alpha, "alpha"))
                     return false;
-                if (spec.alpha <= 0 || spec.alpha > 1)
+                if (parsed.alpha <= 0 || parsed.alpha > 1)
                     return fail("alpha must be above 0 and at most 1, found '" + std::string(value) + "'");
             } else if (key == "dir") {
-                if (!number(value, spec.dir, "dir"))
+                if (!number(value, parsed.dir, "dir"))
                     return false;
             } else if (key == "mirror" || key == "smooth") {
                 if (value != "true" && value != "false")
                     return fail(std::string(key) + " must be true or false, found '" + std::string(value) + "'");
-                (key == "mirror" ? spec.mirror : spec.smooth) = value == "true";
+                (key == "mirror" ? parsed.mirror : parsed.smooth) = value == "true";
             } else if (key == "caps") {
                 if (value != "round" && value != "flat")
                     return fail("caps must be round or flat, found '" + std::string(value) + "'");
-                spec.roundCaps = value == "round";
+                parsed.roundCaps = value == "round";
             } else if (key == "radius" || key == "width" || key == "start" || key == "end") {
                 float v = 0;
                 if (!number(value, v, key))
                     return false;
-                (key == "radius" ? spec.radius : key == "width" ? spec.width : key == "start" ? spec.start : spec.end) = v;
+                (key == "radius" ? parsed.radius : key == "width" ? parsed.width : key == "start" ? parsed.start : parsed.end) = v;
             } else {
                 return fail("unknown option '" + std::string(key) +
                             "' (grey, alpha, dir, mirror, smooth, caps, radius, width, start, end)");
             }
         }
-        for (const VectorPoint& p : spec.pairs)
+        for (const VectorPoint& p : parsed.pairs)
             if (p.x < kMinCoordinate || p.x > kMaxCoordinate || p.y < kMinCoordinate || p.y > kMaxCoordinate)
                 return fail("a value lies far outside the unit box (from -1 to 2)");
         return true;
     }
 
     // Checks the positional values and options of one kind of shape.
-    bool expect(const ShapeSpec& spec, std::size_t pairs, std::initializer_list<const char*> allowed) const
+    bool expect(const ShapeLine& parsed, std::size_t pairs, std::initializer_list<const char*> allowed) const
     {
-        if (spec.pairs.size() != pairs)
-            return fail(spec.kind + " takes " + formatInt(static_cast<std::int64_t>(pairs)) + " pairs X,Y, found " +
-                        formatInt(static_cast<std::int64_t>(spec.pairs.size())));
+        if (parsed.pairs.size() != pairs)
+            return fail(parsed.kind + " takes " + formatInt(static_cast<std::int64_t>(pairs)) + " pairs X,Y, found " +
+                        formatInt(static_cast<std::int64_t>(parsed.pairs.size())));
         auto allows = [&](std::string_view option) {
             return std::find(allowed.begin(), allowed.end(), option) != allowed.end();
         };
-        const std::pair<bool, const char*> given[] = {{spec.radius.has_value(), "radius"},
-                                                      {spec.width.has_value(), "width"},
-                                                      {spec.start.has_value(), "start"},
-                                                      {spec.end.has_value(), "end"},
-                                                      {spec.smooth, "smooth"},
-                                                      {!spec.roundCaps, "caps"}};
+        const std::pair<bool, const char*> given[] = {{parsed.radius.has_value(), "radius"},
+                                                      {parsed.width.has_value(), "width"},
+                                                      {parsed.start.has_value(), "start"},
+                                                      {parsed.end.has_value(), "end"},
+                                                      {parsed.smooth, "smooth"},
+                                                      {!parsed.roundCaps, "caps"}};
         for (const auto& [set, option] : given)
             if (set && !allows(option))
-                return fail(spec.kind + " has no option '" + option + "'");
+                return fail(parsed.kind + " has no option '" + option + "'");
         return true;
     }
 
@@ -259,7 +259,7 @@ private:
     }
 
     // The outline of the shape at one level of detail, or nullopt (logged) when it is bad.
-    std::optional<Points> outline(const ShapeSpec& s, int level) const
+    std::optional<Points> outline(const ShapeLine& s, int level) const
     {
         const auto& v = s.pairs;
         if (s.kind == "ellipse") {
@@ -326,25 +326,25 @@ private:
         return std::nullopt;
     }
 
-    bool addShape(const ShapeSpec& spec, VectorPicture& picture) const
+    bool addShape(const ShapeLine& parsed, VectorPicture& picture) const
     {
-        if (spec.kind == "gradient" && spec.grey == spec.greyEnd)
+        if (parsed.kind == "gradient" && parsed.grey == parsed.greyEnd)
             return fail("a gradient needs two grey levels, grey=FROM..TO");
-        for (int copy = 0; copy < (spec.mirror ? 2 : 1); ++copy) {
+        for (int copy = 0; copy < (parsed.mirror ? 2 : 1); ++copy) {
             VectorShape shape;
-            shape.grey = spec.grey;
-            shape.greyEnd = spec.greyEnd;
-            shape.alpha = spec.alpha;
+            shape.grey = parsed.grey;
+            shape.greyEnd = parsed.greyEnd;
+            shape.alpha = parsed.alpha;
             // A plain polygon is the same at every level of detail.
-            const bool same = spec.kind == "polygon" && !spec.smooth;
-            const bool convex = spec.kind == "ellipse" || spec.kind == "rect" || spec.kind == "capsule" ||
-                                spec.kind == "gradient";
+            const bool same = parsed.kind == "polygon" && !parsed.smooth;
+            const bool convex = parsed.kind == "ellipse" || parsed.kind == "rect" || parsed.kind == "capsule" ||
+                                parsed.kind == "gradient";
             for (int level = 0; level < VectorShape::kLevels; ++level) {
                 if (same && level > 0) {
                     shape.levels[static_cast<std::size_t>(level)] = shape.levels[0];
                     continue;
                 }
-                std::optional<Points> points = outline(spec, level);
+                std::optional<Points> points = outline(parsed, level);
                 if (!points)
                     return false;
                 if (copy == 1)
@@ -353,18 +353,18 @@ private:
                 dropRepeats(*points);
                 const float area = signedArea(*points);
                 if (std::abs(area) < 1e-7f)
-                    return fail("the " + spec.kind + " has no area");
+                    return fail("the " + parsed.kind + " has no area");
                 if (area < 0)
                     std::reverse(points->begin(), points->end());
                 if (points->size() > kMaxPoints)
-                    return fail("the " + spec.kind + " has too many points");
+                    return fail("the " + parsed.kind + " has too many points");
                 VectorOutline& o = shape.levels[static_cast<std::size_t>(level)];
                 if (!triangulate(*points, o.triangles, convex))
-                    return fail("the " + spec.kind + " cannot be filled: its outline crosses itself");
+                    return fail("the " + parsed.kind + " cannot be filled: its outline crosses itself");
                 o.points = std::move(*points);
             }
             // The gradient spans the shape's extent along its direction.
-            const float angle = (copy == 1 ? 180 - spec.dir : spec.dir) * kPi / 180;
+            const float angle = (copy == 1 ? 180 - parsed.dir : parsed.dir) * kPi / 180;
             const VectorPoint d{std::cos(angle), std::sin(angle)};
             float lo = 1e9f;
             float hi = -1e9f;

@@ -27,20 +27,20 @@ TEST(PictureList, EveryScreenOfTheGameEachHubTabAndTheResultQueue)
     std::set<std::string> hubTabs;
     bool results = false;
     const pf::Assets assets;
-    for (const PictureSpec& spec : pictureList()) {
-        EXPECT_TRUE(names.insert(spec.name).second) << "two pictures named " << spec.name;
-        pictured.insert(spec.scene);
-        if (spec.kind != PictureSpec::Kind::Launch) {
-            EXPECT_TRUE(assets.exists("layouts/" + spec.scene + ".layout")) << spec.name << ": no scene " << spec.scene;
+    for (const PictureShot& shot : pictureList()) {
+        EXPECT_TRUE(names.insert(shot.name).second) << "two pictures named " << shot.name;
+        pictured.insert(shot.scene);
+        if (shot.kind != PictureShot::Kind::Launch) {
+            EXPECT_TRUE(assets.exists("layouts/" + shot.scene + ".layout")) << shot.name << ": no scene " << shot.scene;
         }
-        if (spec.week) {
-            EXPECT_TRUE(validSeededWeek(*spec.week)) << spec.name;
+        if (shot.week) {
+            EXPECT_TRUE(validSeededWeek(*shot.week)) << shot.name;
         }
-        if (spec.kind == PictureSpec::Kind::Results) {
+        if (shot.kind == PictureShot::Kind::Results) {
             results = true;
-            EXPECT_TRUE(spec.week) << "a calendar step needs a dynasty";
+            EXPECT_TRUE(shot.week) << "a calendar step needs a dynasty";
         }
-        for (const PictureStep& step : spec.steps)
+        for (const PictureStep& step : shot.steps)
             if (step.kind == PictureStep::Kind::Click && step.path.starts_with("Canvas/MainGameScreen/Footer/"))
                 hubTabs.insert(step.path);
     }

@@ -7,7 +7,7 @@
 namespace gd::game {
 namespace {
 
-using Kind = PictureSpec::Kind;
+using Kind = PictureShot::Kind;
 using Step = PictureStep;
 
 Step click(std::string path)
@@ -31,39 +31,39 @@ Step prompt(std::string name)
 }
 
 // A scene on the seed-1 dynasty at `week`.
-PictureSpec at(std::string name, std::string scene, int week, std::vector<Step> steps = {})
+PictureShot at(std::string name, std::string scene, int week, std::vector<Step> steps = {})
 {
-    PictureSpec spec;
-    spec.name = std::move(name);
-    spec.scene = std::move(scene);
-    spec.week = week;
-    spec.steps = std::move(steps);
-    return spec;
+    PictureShot shot;
+    shot.name = std::move(name);
+    shot.scene = std::move(scene);
+    shot.week = week;
+    shot.steps = std::move(steps);
+    return shot;
 }
 
 // A scene on the default league, no dynasty loaded.
-PictureSpec plain(std::string name, std::string scene, std::vector<Step> steps = {})
+PictureShot plain(std::string name, std::string scene, std::vector<Step> steps = {})
 {
-    PictureSpec spec;
-    spec.name = std::move(name);
-    spec.scene = std::move(scene);
-    spec.steps = std::move(steps);
-    return spec;
+    PictureShot shot;
+    shot.name = std::move(name);
+    shot.scene = std::move(scene);
+    shot.steps = std::move(steps);
+    return shot;
 }
 
-PictureSpec withHelp(PictureSpec spec)
+PictureShot withHelp(PictureShot shot)
 {
-    spec.keepHelp = true;
-    return spec;
+    shot.keepHelp = true;
+    return shot;
 }
 
-std::vector<PictureSpec> makeList()
+std::vector<PictureShot> makeList()
 {
-    std::vector<PictureSpec> list;
-    const auto add = [&list](PictureSpec spec) { list.push_back(std::move(spec)); };
+    std::vector<PictureShot> list;
+    const auto add = [&list](PictureShot shot) { list.push_back(std::move(shot)); };
 
     // The game as it starts; then the menu's screens over the pictures' own saves.
-    PictureSpec launch;
+    PictureShot launch;
     launch.kind = Kind::Launch;
     launch.name = "Initial";
     launch.scene = "Initial";
@@ -91,12 +91,12 @@ std::vector<PictureSpec> makeList()
     // (week 16's step), his game's card, the week's injuries and the firing (his job
     // security gone before the step); a week of the season in which prospects of his
     // board commit (he recruits every week).
-    PictureSpec title = at("MainGameScreen-Title", "MainGameScreen", 16);
+    PictureShot title = at("MainGameScreen-Title", "MainGameScreen", 16);
     title.kind = Kind::Results;
     title.fireUser = true;
     title.seed = 2;
     add(title);
-    PictureSpec week = at("MainGameScreen-Week9Results", "MainGameScreen", 9);
+    PictureShot week = at("MainGameScreen-Week9Results", "MainGameScreen", 9);
     week.kind = Kind::Results;
     week.userRecruits = true;
     add(week);
@@ -144,7 +144,7 @@ std::vector<PictureSpec> makeList()
 
     // The custom schedule in the preseason for a team whose first week is out of
     // conference: its help, then week 1's change button showing the opponents.
-    PictureSpec custom = at("CustomSchedule-Help", "CustomSchedule", 0);
+    PictureShot custom = at("CustomSchedule-Help", "CustomSchedule", 0);
     custom.team = "SCIO";
     add(withHelp(custom));
     custom.name = "CustomSchedule-Change";
@@ -205,9 +205,9 @@ std::vector<PictureSpec> makeList()
 
 } // namespace
 
-const std::vector<PictureSpec>& pictureList()
+const std::vector<PictureShot>& pictureList()
 {
-    static const std::vector<PictureSpec> list = makeList();
+    static const std::vector<PictureShot> list = makeList();
     return list;
 }
 

@@ -30,7 +30,7 @@ struct PictureStep {
 };
 
 // What a picture shows, and on which data.
-struct PictureSpec {
+struct PictureShot {
     enum class Kind {
         Scene,   // `scene` opened through the navigator, the steps run, one picture
         Launch,  // the game as it starts: the start-up screen, then the main menu it opens
@@ -51,7 +51,7 @@ struct PictureSpec {
 };
 
 // Every picture, in the order they are made.
-const std::vector<PictureSpec>& pictureList();
+const std::vector<PictureShot>& pictureList();
 
 // The queued result prompts the Results pictures must show between them, by the name a
 // picture gives each ("Win", "GameInfo", "Injury", "Fired", "Commits").

@@ -80,28 +80,28 @@ private:
     GameManager* gm() const;
     bool fail(const std::string& what);
 
-    // The save name of a spec's dynasty.
-    static std::string saveNameOf(const PictureSpec& spec);
-    // Plays the spec's dynasty into the data folder unless its save is there.
-    bool ensureDynasty(const PictureSpec& spec);
+    // The save name of a shot's dynasty.
+    static std::string saveNameOf(const PictureShot& shot);
+    // Plays the shot's dynasty into the data folder unless its save is there.
+    bool ensureDynasty(const PictureShot& shot);
     // The theme stored (as the hub's switch stores it) and shown.
     bool applyTheme(const std::string& theme);
-    // Opens the spec's scene on its data, settled, the help closed unless kept.
-    bool open(const PictureSpec& spec, const std::string& theme);
+    // Opens the shot's scene on its data, settled, the help closed unless kept.
+    bool open(const PictureShot& shot, const std::string& theme);
     // The accept button of the scene's open first-visit help, or nullptr.
     pf::Node* openHelpAccept() const;
     bool clickThrough(const std::string& path, const std::string& picture);
     bool clickThrough(pf::Node& node, const std::string& label, const std::string& picture);
-    bool runSteps(const PictureSpec& spec, const std::string& picture);
+    bool runSteps(const PictureShot& shot, const std::string& picture);
     // Captures the next frame into DIR/<picture>.png and lists it.
     // `tick` false draws the frame without running one: nothing of the game moves on.
-    bool capture(const std::string& picture, const PictureSpec& spec, const std::string& theme, bool tick = true);
+    bool capture(const std::string& picture, const PictureShot& shot, const std::string& theme, bool tick = true);
 
     // "A/#0/B" names the first child of A (a list row named by a uid made at random).
     std::string firstChildPath(const std::string& path) const;
-    bool launch(const PictureSpec& spec, const std::vector<std::string>& themes);
-    bool scene(const PictureSpec& spec, const std::string& theme);
-    bool results(const PictureSpec& spec, const std::string& theme);
+    bool launch(const PictureShot& shot, const std::vector<std::string>& themes);
+    bool scene(const PictureShot& shot, const std::string& theme);
+    bool results(const PictureShot& shot, const std::string& theme);
 
     pf::World& world_;
     const GameOptions& options_;
@@ -148,27 +148,27 @@ bool PictureRun::fail(const std::string& what)
     return false;
 }
 
-std::string PictureRun::saveNameOf(const PictureSpec& spec)
+std::string PictureRun::saveNameOf(const PictureShot& shot)
 {
-    std::string name = "Pictures-S" + formatInt(static_cast<std::int64_t>(spec.seed)) + "-W" + formatInt(*spec.week);
-    if (!spec.team.empty())
-        name += "-" + spec.team;
-    if (spec.userRecruits)
+    std::string name = "Pictures-S" + formatInt(static_cast<std::int64_t>(shot.seed)) + "-W" + formatInt(*shot.week);
+    if (!shot.team.empty())
+        name += "-" + shot.team;
+    if (shot.userRecruits)
         name += "-Recruits";
     return name;
 }
 
-bool PictureRun::ensureDynasty(const PictureSpec& spec)
+bool PictureRun::ensureDynasty(const PictureShot& shot)
 {
-    const std::string name = saveNameOf(spec);
+    const std::string name = saveNameOf(shot);
     if (madeDynasties_.contains(name))
         return true;
     const fs::path save = gm()->fileManager->dataPath() / (std::string(savePrefix) + name);
     std::error_code ec;
     if (!fs::is_directory(save, ec)) {
         const auto began = std::chrono::steady_clock::now();
-        SeededDynasty dynasty = SeededDynasty::at(spec.seed, *spec.week, spec.team);
-        dynasty.userRecruits = spec.userRecruits;
+        SeededDynasty dynasty = SeededDynasty::at(shot.seed, *shot.week, shot.team);
+        dynasty.userRecruits = shot.userRecruits;
         dynasty.saveName = name;
         if (!playSeededDynasty(*gm(), dynasty, inlineJob))
             return fail("the dynasty " + name + " could not be played (see the log above)");
@@ -190,11 +190,11 @@ bool PictureRun::applyTheme(const std::string& theme)
     return true;
 }
 
-bool PictureRun::open(const PictureSpec& spec, const std::string& theme)
+bool PictureRun::open(const PictureShot& shot, const std::string& theme)
 {
     ScreenManager& screens = *gm()->screenManager;
     const double openedAt = seconds();
-    if (spec.keepHelp) {
+    if (shot.keepHelp) {
         // The first visit's help shows only while the preferences have not seen it.
         std::error_code ec;
         fs::remove(pf::Preferences::open().file(), ec);
@@ -205,32 +205,32 @@ bool PictureRun::open(const PictureSpec& spec, const std::string& theme)
     // when it is the one shown.
     screens.history.Clear();
     screens.currentScreen = "Initial";
-    if (!screens.loadScene(spec.scene))
-        return fail("cannot load the scene '" + spec.scene + "' (see the log above)");
+    if (!screens.loadScene(shot.scene))
+        return fail("cannot load the scene '" + shot.scene + "' (see the log above)");
     // The scene shown so far goes at the end of this frame; the data is replaced after it,
     // so no screen ever reads a league that changes under it.
     if (!frame())
         return fail("the window was closed");
-    const bool loaded = spec.week ? loadSaveWithStartupData(*gm(), saveNameOf(spec), inlineJob)
+    const bool loaded = shot.week ? loadSaveWithStartupData(*gm(), saveNameOf(shot), inlineJob)
                                   : loadDefaultLeague(*gm(), inlineJob);
     if (!loaded)
-        return fail(spec.name + ": its data did not load (see the log above)");
-    if (spec.keepHelp)
+        return fail(shot.name + ": its data did not load (see the log above)");
+    if (shot.keepHelp)
         gm()->gameInfo->helpScreens.clear();
     // A loaded save does not carry Rand's state: what the screens and a calendar step draw
     // starts from the dynasty's seed, the same on every run.
-    Rand::seed(spec.seed);
+    Rand::seed(shot.seed);
     const double loadedAt = seconds();
-    std::printf("  %s: data %s s\n", spec.name.c_str(), formatFixed(loadedAt - openedAt, 2).c_str());
+    std::printf("  %s: data %s s\n", shot.name.c_str(), formatFixed(loadedAt - openedAt, 2).c_str());
     if (!frames(kSettleFrames))
         return false;
     pf::Node* help = openHelpAccept();
-    if (spec.keepHelp) {
+    if (shot.keepHelp) {
         if (!help)
-            return fail(spec.name + ": the first visit of " + spec.scene + " shows no help");
+            return fail(shot.name + ": the first visit of " + shot.scene + " shows no help");
         return true;
     }
-    return !help || clickThrough(*help, "the help's accept", spec.name);
+    return !help || clickThrough(*help, "the help's accept", shot.name);
 }
 
 pf::Node* PictureRun::openHelpAccept() const
@@ -279,9 +279,9 @@ bool PictureRun::clickThrough(pf::Node& node, const std::string& label, const st
     return frames(kStepFrames);
 }
 
-bool PictureRun::runSteps(const PictureSpec& spec, const std::string& picture)
+bool PictureRun::runSteps(const PictureShot& shot, const std::string& picture)
 {
-    for (const PictureStep& step : spec.steps) {
+    for (const PictureStep& step : shot.steps) {
         switch (step.kind) {
         case PictureStep::Kind::Click:
             if (!clickThrough(step.path, picture))
@@ -312,7 +312,7 @@ bool PictureRun::runSteps(const PictureSpec& spec, const std::string& picture)
     return true;
 }
 
-bool PictureRun::capture(const std::string& picture, const PictureSpec& spec, const std::string& theme, bool tick)
+bool PictureRun::capture(const std::string& picture, const PictureShot& shot, const std::string& theme, bool tick)
 {
     const double began = seconds();
     window_.captureNextFrame();
@@ -320,24 +320,24 @@ bool PictureRun::capture(const std::string& picture, const PictureSpec& spec, co
         return fail("the window was closed");
     if (!tick)
         window_.draw(world_);
-    const pf::Capture& shot = window_.capture();
+    const pf::Capture& image = window_.capture();
     const fs::path file = options_.pictures / (picture + ".png");
-    if (shot.empty() || !shot.writePng(file))
+    if (image.empty() || !image.writePng(file))
         return fail(picture + ": the picture was not written");
     std::error_code ec;
     if (fs::file_size(file, ec) == 0 || ec)
         return fail(picture + ": the picture " + file.string() + " is empty");
-    // A frame of one flat colour shows nothing: the scene did not draw.
+    // A picture of one flat colour shows nothing: the scene did not draw.
     bool flat = true;
-    for (std::size_t i = 4; i < shot.rgba.size() && flat; i += 4)
-        flat = shot.rgba[i] == shot.rgba[0] && shot.rgba[i + 1] == shot.rgba[1] && shot.rgba[i + 2] == shot.rgba[2];
+    for (std::size_t i = 4; i < image.rgba.size() && flat; i += 4)
+        flat = image.rgba[i] == image.rgba[0] && image.rgba[i + 1] == image.rgba[1] && image.rgba[i + 2] == image.rgba[2];
     if (flat)
         return fail(picture + ": the picture is one flat colour");
-    list_ << picture << ' ' << spec.scene << ' ' << (spec.week ? formatInt(*spec.week) : std::string("-")) << ' '
+    list_ << picture << ' ' << shot.scene << ' ' << (shot.week ? formatInt(*shot.week) : std::string("-")) << ' '
           << theme << ' ' << file.filename().string() << '\n';
     ++written_;
     std::printf("  %s: written in %s s\n", picture.c_str(), formatFixed(seconds() - began, 2).c_str());
-    for (const PictureStep& step : spec.steps)
+    for (const PictureStep& step : shot.steps)
         if (step.kind == PictureStep::Kind::Probe && !probe(world_, window_, firstChildPath(step.path)))
             fail(picture + ": the probe of " + step.path + " failed");
     return true;
@@ -354,7 +354,7 @@ std::string PictureRun::firstChildPath(const std::string& path) const
     return path.substr(0, at) + "/" + list->childAt(0)->name() + path.substr(at + 3);
 }
 
-bool PictureRun::launch(const PictureSpec& spec, const std::vector<std::string>& themes)
+bool PictureRun::launch(const PictureShot& shot, const std::vector<std::string>& themes)
 {
     // The start-up screen shows while the default league loads; it is pictured in each
     // theme by frames drawn without running, so the load's completion (which opens the main
@@ -364,45 +364,45 @@ bool PictureRun::launch(const PictureSpec& spec, const std::vector<std::string>&
             return false;
         if (gm()->screenManager->currentScreen != "Initial" || !world_.find("InitialScreen"))
             return fail("the start-up screen was gone before its picture in " + theme);
-        if (!capture(spec.name + "-" + theme, spec, theme, false))
+        if (!capture(shot.name + "-" + theme, shot, theme, false))
             return false;
     }
     return true;
 }
 
-bool PictureRun::scene(const PictureSpec& spec, const std::string& theme)
+bool PictureRun::scene(const PictureShot& shot, const std::string& theme)
 {
-    const std::string picture = spec.name + "-" + theme;
+    const std::string picture = shot.name + "-" + theme;
     const double began = seconds();
-    const bool done = open(spec, theme) && runSteps(spec, picture) && frames(kSettleFrames) && capture(picture, spec, theme);
+    const bool done = open(shot, theme) && runSteps(shot, picture) && frames(kSettleFrames) && capture(picture, shot, theme);
     std::printf("  %s: %s s\n", picture.c_str(), formatFixed(seconds() - began, 2).c_str());
     return done;
 }
 
-bool PictureRun::results(const PictureSpec& spec, const std::string& theme)
+bool PictureRun::results(const PictureShot& shot, const std::string& theme)
 {
-    if (!open(spec, theme))
+    if (!open(shot, theme))
         return false;
     pf::Node* node = world_.find("Canvas/MainGameScreen");
     auto* hub = node ? node->getComponent<MainGameScreen>() : nullptr;
     if (!hub)
-        return fail(spec.name + ": no hub");
+        return fail(shot.name + ": no hub");
     GameManager& game = *gm();
-    if (spec.fireUser) {
+    if (shot.fireUser) {
         // The university has lost all patience: the coaching changes of the step fire him.
         if (Coach* coach = game.coachManager->getCoach(game.gameInfo->coachID)) {
             coach->jobSecurity = -1000;
             coach->contract = 1;
         }
     }
-    const std::optional<CalendarTask> task = taskForWeek(*spec.week);
+    const std::optional<CalendarTask> task = taskForWeek(*shot.week);
     if (!task)
-        return fail(spec.name + ": no calendar step at week " + formatInt(*spec.week));
+        return fail(shot.name + ": no calendar step at week " + formatInt(*shot.week));
     hub->simulateWeek(std::string(taskTexts(*task).state));
     int waited = 0;
     while (hub->busy() || hub->updating) {
         if (++waited > kJobFrames)
-            return fail(spec.name + ": the calendar step did not end");
+            return fail(shot.name + ": the calendar step did not end");
         if (!frame())
             return fail("the window was closed");
     }
@@ -418,15 +418,15 @@ bool PictureRun::results(const PictureSpec& spec, const std::string& theme)
         }
         if (!frames(kSettleFrames))
             return false;
-        const std::string picture = spec.name + "-" + label + "-" + theme;
-        if (!capture(picture, spec, theme))
+        const std::string picture = shot.name + "-" + label + "-" + theme;
+        if (!capture(picture, shot, theme))
             return false;
         resultsSeen_.insert(label);
         won = won || label == "Win";
         hub->nextPrompt();
         if (!frames(2))
             return false;
-        if (!hub->promptsOpen && spec.fireUser && !won) {
+        if (!hub->promptsOpen && shot.fireUser && !won) {
             // The seeded user is not this season's champion: the title prompt is queued as
             // the step queues it for one, after the step's own prompts.
             const std::string season = formatInt(game.gameInfo->season);
@@ -468,12 +468,12 @@ int PictureRun::run()
     }
     window_.setPaced(false);
 
-    const auto wanted = [this](const PictureSpec& spec) {
-        return options_.only.empty() || pf::globMatch(options_.only, spec.name);
+    const auto wanted = [this](const PictureShot& shot) {
+        return options_.only.empty() || pf::globMatch(options_.only, shot.name);
     };
-    const std::vector<PictureSpec>& list = pictureList();
+    const std::vector<PictureShot>& list = pictureList();
     // The start-up screen, then the main menu it opens once the league is loaded.
-    if (frames(1) && wanted(list.front()) && list.front().kind == PictureSpec::Kind::Launch)
+    if (frames(1) && wanted(list.front()) && list.front().kind == PictureShot::Kind::Launch)
         launch(list.front(), themes);
     for (int waited = 0; ok_ && gm()->screenManager->currentScreen != "MainMenuScreen"; ++waited)
         if (waited > kJobFrames || !frame()) {
@@ -481,19 +481,19 @@ int PictureRun::run()
             break;
         }
     // Every dynasty first, so the menu's screens list their saves.
-    for (const PictureSpec& spec : list)
-        if (ok_ && spec.week && wanted(spec))
-            ensureDynasty(spec);
+    for (const PictureShot& shot : list)
+        if (ok_ && shot.week && wanted(shot))
+            ensureDynasty(shot);
     bool wantResults = false;
-    for (const PictureSpec& spec : list) {
-        if (!wanted(spec) || spec.kind == PictureSpec::Kind::Launch)
+    for (const PictureShot& shot : list) {
+        if (!wanted(shot) || shot.kind == PictureShot::Kind::Launch)
             continue;
-        wantResults = wantResults || spec.kind == PictureSpec::Kind::Results;
+        wantResults = wantResults || shot.kind == PictureShot::Kind::Results;
         for (const std::string& theme : themes) {
-            if (spec.kind == PictureSpec::Kind::Results)
-                results(spec, theme);
+            if (shot.kind == PictureShot::Kind::Results)
+                results(shot, theme);
             else
-                scene(spec, theme);
+                scene(shot, theme);
         }
     }
     if (wantResults)

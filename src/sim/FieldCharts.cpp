@@ -166,72 +166,50 @@ void FieldCharts::onField(std::span<Player* const> players)
 
 void FieldCharts::pick(Chart chart, int number, int offset, std::vector<Player*>& out, std::vector<Player*>* all)
 {
-    if (number <= 0) {
-        return;
-    }
-    const auto put = [&](const Entry& entry) {
-        take(entry);
-        out.push_back(entry.player);
-        if (all) {
-            all->push_back(entry.player);
-        }
-    };
-    int taken = 0;
-    const std::vector<Entry>& entries = charts_[static_cast<std::size_t>(chart)];
-    const Entry* entry = entries.data() + std::min(static_cast<std::size_t>(std::max(offset, 0)), entries.size());
-    const Entry* const end = entries.data() + entries.size();
-    // The walk reads the marks through locals: the pushes above could otherwise be taken
-    // to change them.
-    const std::uint32_t* const marks = marks_.data();
-    const std::uint32_t play = play_;
-    for (; entry != end; ++entry) {
-        if (marks[entry->slot] != play && Team::isEligible(*entry->player)) {
-            put(*entry);
-            if (++taken == number) {
-                return;
-            }
-        }
-    }
-    for (; taken < number; ++taken) {
-        const Entry* best = bestOfRoster(chart);
-        if (!best) {
-            return;
-        }
-        put(*best);
+    const std::size_t before = out.size();
+    pickChart({chart, number, offset}, out);
+    if (all) {
+        all->insert(all->end(), out.begin() + static_cast<std::ptrdiff_t>(before), out.end());
     }
 }
 
 void FieldCharts::pickGroup(std::span<const Pick> picks, std::vector<Player*>& out, std::vector<Player*>& all)
 {
     out.clear();
-    // The marks are read through locals, as in pick().
-    const std::uint32_t* const marks = marks_.data();
-    const std::uint32_t play = play_;
     for (const Pick& p : picks) {
-        if (p.number <= 0) {
-            continue;
-        }
-        int taken = 0;
-        const std::vector<Entry>& entries = charts_[static_cast<std::size_t>(p.chart)];
-        const Entry* entry = entries.data() + std::min(static_cast<std::size_t>(std::max(p.offset, 0)), entries.size());
-        const Entry* const end = entries.data() + entries.size();
-        for (; entry != end && taken < p.number; ++entry) {
-            if (marks[entry->slot] != play && Team::isEligible(*entry->player)) {
-                take(*entry);
-                out.push_back(entry->player);
-                ++taken;
-            }
-        }
-        for (; taken < p.number; ++taken) {
-            const Entry* best = bestOfRoster(p.chart);
-            if (!best) {
-                break;
-            }
-            take(*best);
-            out.push_back(best->player);
-        }
+        pickChart(p, out);
     }
     all.insert(all.end(), out.begin(), out.end());
+}
+
+void FieldCharts::pickChart(const Pick& p, std::vector<Player*>& out)
+{
+    if (p.number <= 0) {
+        return;
+    }
+    int taken = 0;
+    const std::vector<Entry>& entries = charts_[static_cast<std::size_t>(p.chart)];
+    const Entry* entry = entries.data() + std::min(static_cast<std::size_t>(std::max(p.offset, 0)), entries.size());
+    const Entry* const end = entries.data() + entries.size();
+    // The walk reads the marks through locals: the pushes could otherwise be taken to
+    // change them.
+    const std::uint32_t* const marks = marks_.data();
+    const std::uint32_t play = play_;
+    for (; entry != end && taken < p.number; ++entry) {
+        if (marks[entry->slot] != play && Team::isEligible(*entry->player)) {
+            take(*entry);
+            out.push_back(entry->player);
+            ++taken;
+        }
+    }
+    for (; taken < p.number; ++taken) {
+        const Entry* best = bestOfRoster(p.chart);
+        if (!best) {
+            return;
+        }
+        take(*best);
+        out.push_back(best->player);
+    }
 }
 
 Player* FieldCharts::pickOne(Chart chart, int offset)

@@ -90,6 +90,8 @@ private:
         }
     }
     const Entry* bestOfRoster(Chart chart);
+    // Appends the players of one chart's pick to `out`, keeping off those on the field.
+    void pickChart(const Pick& p, std::vector<Player*>& out);
     void pick(Chart chart, int number, int offset, std::vector<Player*>& out, std::vector<Player*>* all);
 
     std::array<std::vector<Entry>, ChartCount> charts_;

@@ -266,11 +266,12 @@ bool PictureRun::clickThrough(pf::Node& node, const std::string& label, const st
         return fail(picture + ": no button '" + label + "' to click");
     int clicks = 0;
     button->addListener([&clicks] { ++clicks; });
+    int x = 0;
+    int y = 0;
+    pointOf(node, window_, 0.5f, 0.5f, x, y);
     const float scale = window_.pixelScale();
-    const pf::Rect& r = node.rect();
     for (const bool down : {true, false}) {
-        window_.pushPointer(static_cast<float>(std::floor((r.x + r.width / 2) * scale)) / scale,
-                            static_cast<float>(std::floor((r.y + r.height / 2) * scale)) / scale, down);
+        window_.pushPointer(static_cast<float>(x) / scale, static_cast<float>(y) / scale, down);
         if (!frame())
             return fail("the window was closed");
     }

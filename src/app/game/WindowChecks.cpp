@@ -40,11 +40,16 @@ bool pointOf(pf::World& world, pf::DesktopRenderer& window, const std::string& n
         std::fprintf(stderr, "gridiron: no active node '%s' in the scene\n", name.c_str());
         return false;
     }
+    pointOf(*node, window, fx, fy, x, y);
+    return true;
+}
+
+void pointOf(const pf::Node& node, const pf::DesktopRenderer& window, float fx, float fy, int& x, int& y)
+{
     const float scale = window.pixelScale();
-    const pf::Rect& r = node->rect();
+    const pf::Rect& r = node.rect();
     x = static_cast<int>(std::floor((r.x + fx * r.width) * scale));
     y = static_cast<int>(std::floor((r.y + fy * r.height) * scale));
-    return true;
 }
 
 // A node's centre in output pixels, or false when it is not shown.

@@ -7,6 +7,7 @@
 
 namespace pf {
 class DesktopRenderer;
+class Node;
 class World;
 } // namespace pf
 
@@ -16,6 +17,9 @@ namespace gd::game {
 // pixels, or false (printed) when the node is not shown.
 bool pointOf(pf::World& world, pf::DesktopRenderer& window, const std::string& name, float fx, float fy, int& x,
              int& y);
+
+// The same for a node at hand, shown or not.
+void pointOf(const pf::Node& node, const pf::DesktopRenderer& window, float fx, float fy, int& x, int& y);
 
 // A node's centre in output pixels, or false (printed) when it is not shown.
 bool centreOf(pf::World& world, pf::DesktopRenderer& window, const std::string& name, int& x, int& y);

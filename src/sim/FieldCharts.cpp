@@ -181,20 +181,10 @@ void FieldCharts::onField(std::span<Player* const> players)
     }
 }
 
-void FieldCharts::pick(Chart chart, int number, int offset, std::vector<Player*>& out, std::vector<Player*>* all)
-{
-    pickChart({chart, number, offset}, out, all);
-}
-
-void FieldCharts::pickGroup(std::span<const Pick> picks, std::vector<Player*>& out, std::vector<Player*>& all)
-{
-    out.clear();
-    for (const Pick& p : picks) {
-        pickChart(p, out, &all);
-    }
-}
-
-void FieldCharts::pickChart(const Pick& p, std::vector<Player*>& out, std::vector<Player*>* all)
+// Inlined into its two callers: a play makes some nine chart picks per side, each of a few
+// players, so the call itself was a good part of a pick.
+[[gnu::always_inline]] inline void FieldCharts::pickChart(const Pick& p, std::vector<Player*>& out,
+                                                          std::vector<Player*>* all)
 {
     if (p.number <= 0) {
         return;
@@ -229,6 +219,19 @@ void FieldCharts::pickChart(const Pick& p, std::vector<Player*>& out, std::vecto
         }
         take(*best);
         put(best->player);
+    }
+}
+
+void FieldCharts::pick(Chart chart, int number, int offset, std::vector<Player*>& out, std::vector<Player*>* all)
+{
+    pickChart({chart, number, offset}, out, all);
+}
+
+void FieldCharts::pickGroup(std::span<const Pick> picks, std::vector<Player*>& out, std::vector<Player*>& all)
+{
+    out.clear();
+    for (const Pick& p : picks) {
+        pickChart(p, out, &all);
     }
 }
 

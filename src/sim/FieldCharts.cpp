@@ -26,9 +26,9 @@ static_assert(Team::depthChartPositions[FieldCharts::QB] == "QB" && Team::depthC
 namespace {
 
 // A uid as one number (its first eight characters, or for four to seven its first and last
-// four), so that a sorted roster is searched with integer compares; uids equal in it are
-// told apart by their text.
-std::uint64_t uidWord(std::string_view uid)
+// four), so that the roster's uid table hashes and compares integers; longer uids equal in
+// it are told apart by their text.
+inline std::uint64_t uidWord(std::string_view uid)
 {
     std::uint64_t word = 0;
     if (uid.size() >= sizeof word) {
@@ -63,7 +63,7 @@ public:
             if (item.slot == kEmpty) {
                 return nullptr;
             }
-            if (item.word == word && item.uid == uid) {
+            if (same(item, word, uid)) {
                 return &item.slot;
             }
         }
@@ -78,7 +78,7 @@ public:
                 item = {word, uid, slot};
                 return slot;
             }
-            if (item.word == word && item.uid == uid) {
+            if (same(item, word, uid)) {
                 return item.slot;
             }
         }
@@ -91,6 +91,12 @@ private:
         std::string_view uid;
         std::uint32_t slot = kEmpty;
     };
+    // Equal words and lengths are equal uids up to eight characters (the word holds every
+    // character of those); only longer ones compare their text.
+    static bool same(const Item& item, std::uint64_t word, std::string_view uid)
+    {
+        return item.word == word && item.uid.size() == uid.size() && (uid.size() <= sizeof word || item.uid == uid);
+    }
     std::size_t mask() const { return entries_.size() - 1; }
     std::size_t home(std::uint64_t word) const
     {

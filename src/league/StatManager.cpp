@@ -37,7 +37,6 @@ void StatManager::addToScope(Scope& scope, const char* word, const std::string& 
         entry->type = word;
         it = scope.emplace(playerID, std::move(entry)).first;
     }
-    stat.type = word;
     const PlayerStat* one = &stat;
     it.value()->total(std::span<const PlayerStat* const>(&one, 1));
 }
@@ -64,6 +63,8 @@ void StatManager::addStat(const std::string& playerID, PlayerStat& stat)
     addToScope(lastGameStats, "Game", playerID, hash, stat);
     addToScope(seasonStats, "Season", playerID, hash, stat);
     addToScope(careerStats, "Career", playerID, hash, stat);
+    // Totalling never reads the line's type, so it is set once, to the last scope's.
+    stat.type = "Career";
 }
 
 void StatManager::removeStats(const std::string& playerID)

@@ -43,23 +43,23 @@ void StatManager::addToScope(Scope& scope, const char* word, const std::string& 
 
 void StatManager::addGameStat(const std::string& playerID, PlayerStat& stat)
 {
-    addToScope(lastGameStats, "Game", playerID, std::hash<std::string>{}(playerID), stat);
+    addToScope(lastGameStats, "Game", playerID, UidHash{}(playerID), stat);
 }
 
 void StatManager::addSeasonStat(const std::string& playerID, PlayerStat& stat)
 {
-    addToScope(seasonStats, "Season", playerID, std::hash<std::string>{}(playerID), stat);
+    addToScope(seasonStats, "Season", playerID, UidHash{}(playerID), stat);
 }
 
 void StatManager::addCareerStat(const std::string& playerID, PlayerStat& stat)
 {
-    addToScope(careerStats, "Career", playerID, std::hash<std::string>{}(playerID), stat);
+    addToScope(careerStats, "Career", playerID, UidHash{}(playerID), stat);
 }
 
 void StatManager::addStat(const std::string& playerID, PlayerStat& stat)
 {
     // Every game books some sixty lines into three scopes: the uid is hashed once.
-    const std::size_t hash = std::hash<std::string>{}(playerID);
+    const std::size_t hash = UidHash{}(playerID);
     addToScope(lastGameStats, "Game", playerID, hash, stat);
     addToScope(seasonStats, "Season", playerID, hash, stat);
     addToScope(careerStats, "Career", playerID, hash, stat);

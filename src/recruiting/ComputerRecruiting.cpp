@@ -58,10 +58,26 @@ private:
 // its threshold; the first success passes. One-star prospects pass without a draw. A team
 // rolls for every prospect of the class each week, so the thresholds its prestige reaches
 // are worked out once per team.
+//
+// Each chance is a draw of rand(0, 100), and whether the next one is drawn depends on the
+// last one's outcome: about one in two, which no branch predictor guesses. So the roll is
+// worked out without branching on an outcome: the next three draws of the stream are
+// looked at (PercentDraws below), each chance that is not tried gets the chance 0 (no
+// draw is below 0), and then
+//   passed = any of the tried draws succeeds (the first success stops the roll, so any
+//            success anywhere among the tried ones means it passed),
+//   drawn  = 1 + (a second is tried and the first failed) + (a third is tried and the
+//            first two failed),
+// which are the very outcome and the very number of draws of the roll drawn one by one.
 class StarRoll {
 public:
+    // A prospect's stars as an index of the rules: 1..5, and 0 for anything else (no draw,
+    // never passes).
+    static std::uint8_t index(int stars) { return stars >= 1 && stars <= 5 ? static_cast<std::uint8_t>(stars) : 0; }
+
     explicit StarRoll(float prestige)
     {
+        rules_[1].free = true;
         for (int stars = 2; stars <= 5; ++stars) {
             // 5 stars: 95 / 85 / 75, each lower star ten points lower. The thresholds fall
             // chance by chance, so once one is reached the later ones are too.
@@ -70,30 +86,140 @@ public:
             while (k < kChances.size() && !(prestige >= first - 10.0f * static_cast<float>(k))) {
                 ++k;
             }
-            firstTried_[static_cast<std::size_t>(stars)] = k;
+            Rule& rule = rules_[static_cast<std::size_t>(stars)];
+            const std::size_t tried = kChances.size() - k;
+            for (std::size_t j = 0; j < tried; ++j) {
+                rule.chance[j] = kChances[k + j];
+            }
+            rule.second = tried >= 2;
+            rule.third = tried >= 3;
+            rule.any = tried >= 1;
         }
     }
 
-    // `draws` stands for Rand: the walk over the class draws nothing else.
-    bool operator()(int stars, RandBatch& draws) const
+    struct Outcome {
+        bool passed;
+        unsigned drawn;
+    };
+
+    // The roll of a prospect of star index `index` on the next three draws `v` of the
+    // stream (more than the roll may take; it takes `drawn` of them).
+    Outcome operator()(std::uint8_t index, const std::uint8_t* v) const
     {
-        if (stars == 1) {
-            return true;
-        }
-        if (stars < 2 || stars > 5) {
-            return false;
-        }
-        for (std::size_t k = firstTried_[static_cast<std::size_t>(stars)]; k < kChances.size(); ++k) {
-            if (draws.rand(0, 100) < kChances[k]) {
-                return true;
-            }
-        }
-        return false;
+        const Rule& rule = rules_[index];
+        const bool first = v[0] < rule.chance[0];
+        const bool second = v[1] < rule.chance[1];
+        const bool third = v[2] < rule.chance[2];
+        const unsigned drawn = static_cast<unsigned>(rule.any) + static_cast<unsigned>(rule.second & !first) +
+                               static_cast<unsigned>(rule.third & !first & !second);
+        return {static_cast<bool>(rule.free | first | second | third), drawn};
     }
 
 private:
-    static constexpr std::array<int, 3> kChances = {50, 25, 10}; // percent
-    std::array<std::size_t, 6> firstTried_{};
+    static constexpr std::array<std::uint8_t, 3> kChances = {50, 25, 10}; // percent
+    struct Rule {
+        std::array<std::uint8_t, 3> chance{}; // of each draw tried, first first; 0 when not tried
+        bool any = false;    // a first draw is tried
+        bool second = false; // a second is tried when the first fails
+        bool third = false;  // a third when the first two fail
+        bool free = false;   // passes without a draw
+    };
+    std::array<Rule, 6> rules_{};
+};
+
+// The draws of rand(0, 100) of a walk that draws nothing else, worked out a few ahead of
+// their use, so that a roll can look at the next three before it knows how many it takes.
+// Rand's state is copied at the start and, at the end, set to the state after the last
+// draw taken, so Rand goes on exactly as if each draw had been made in its turn.
+//
+// rand(0, 100) is Lemire's multiply-and-reject on one 64-bit output (random_detail::below):
+// an output whose low word of (output >> 32) * 100 is below 2^32 mod 100 = 96 is thrown
+// away and the next is tried. Whether one output is thrown away depends on it alone, so the
+// stream of rand(0, 100) values is the stream of outputs less those; they are skipped here
+// in the same way.
+class PercentDraws {
+public:
+    PercentDraws()
+    {
+        std::copy(std::begin(random_detail::state), std::end(random_detail::state), std::begin(s_));
+        std::copy(std::begin(s_), std::end(s_), std::begin(start_));
+#ifndef NDEBUG
+        ++random_detail::openBatches;
+#endif
+        fill();
+    }
+    ~PercentDraws()
+    {
+        // The state after the draws taken: from the one before values_[0], the same
+        // outputs again, up to the last value taken.
+        random_detail::State state;
+        std::copy(std::begin(start_), std::end(start_), std::begin(state));
+        for (std::size_t taken = 0; taken < pos_;) {
+            taken += static_cast<std::size_t>(accepted(draw(state)));
+        }
+        std::copy(std::begin(state), std::end(state), std::begin(random_detail::state));
+#ifndef NDEBUG
+        --random_detail::openBatches;
+#endif
+    }
+    PercentDraws(const PercentDraws&) = delete;
+    PercentDraws& operator=(const PercentDraws&) = delete;
+
+    // The next three draws, not taken yet.
+    const std::uint8_t* peek()
+    {
+        if (pos_ + 3 > kAhead) {
+            refill();
+        }
+        return &values_[pos_];
+    }
+    // Takes `count` (at most 3) of the draws peek() showed.
+    void take(unsigned count) { pos_ += count; }
+
+private:
+    static constexpr std::uint32_t kRange = 100;
+    static constexpr std::uint32_t kThreshold = static_cast<std::uint32_t>(-kRange) % kRange;
+    static constexpr std::size_t kAhead = 128;
+
+    static std::uint64_t draw(random_detail::State& state) { return (random_detail::next(state) >> 32) * kRange; }
+    static bool accepted(std::uint64_t m) { return static_cast<std::uint32_t>(m) >= kThreshold; }
+
+    // Keeps the (at most two) draws not taken yet, then draws up to kAhead.
+    void refill()
+    {
+        const std::size_t kept = kAhead - pos_;
+        // A refill comes only with pos_ >= kAhead - 2, so the state after the last draw
+        // taken is among the last three kept.
+        const auto& before = last_[pos_ - 1 - (kAhead - 3)];
+        std::copy(before.begin(), before.end(), std::begin(start_));
+        for (std::size_t k = 0; k < kept; ++k) {
+            values_[k] = values_[pos_ + k];
+        }
+        fill(kept);
+    }
+
+    // values_ from `from` on, with the states after the last three.
+    void fill(std::size_t from = 0)
+    {
+        pos_ = 0;
+        for (std::size_t count = from; count < kAhead;) {
+            const std::uint64_t m = draw(s_);
+            if (!accepted(m)) {
+                continue; // thrown away, as below() does
+            }
+            values_[count] = static_cast<std::uint8_t>(m >> 32);
+            if (count >= kAhead - 3) {
+                std::copy(std::begin(s_), std::end(s_), last_[count - (kAhead - 3)].begin());
+            }
+            ++count;
+        }
+    }
+
+    random_detail::State s_;     // after the last draw worked out
+    random_detail::State start_; // before values_[0]
+    std::array<std::uint8_t, kAhead> values_{};
+    std::array<std::array<std::uint64_t, 4>, 3> last_{}; // the states after the last three values
+    std::size_t pos_ = 0;
 };
 
 // The hub's progress text, when there is a navigator to carry it.
@@ -110,15 +236,20 @@ void waitStatus(GameManager& gm, std::string text)
 // each prospect; a copy of those, side by side, keeps the walk in the cache. A team's step
 // changes only the prospects on its board, whose copies it refreshes when it is done.
 struct RecruitingManager::ClassView {
+    // What every team reads of every prospect, 16 bytes.
     struct Hot {
-        int stars = 0;
-        int leaderPoints = 0;
-        int teams = 0; // teams with points
-        int top10 = 0; // top10Size()
-        bool committed = false;
         // One bit per top-ten team's key (its low six bits): most teams are told they are
         // not in a prospect's top ten by this one word.
         std::uint64_t keyBits = 0;
+        int stars = 0;
+        std::uint8_t rule = 0; // StarRoll::index(stars)
+        // Uncommitted, fewer than MAX_TEAMS_INTERESTED teams with points, and not a full
+        // top ten led by more than 999 points: no team may add him otherwise.
+        bool open = false;
+    };
+    // Read only for a team whose key bit is set.
+    struct TopTen {
+        int count = 0; // top10Size()
         std::array<std::uint32_t, 10> keys{};
     };
 
@@ -131,6 +262,7 @@ struct RecruitingManager::ClassView {
             prospects.push_back(recruit.get());
         }
         hot.resize(prospects.size());
+        topTen.resize(prospects.size());
         byAddress.reserve(prospects.size());
         for (std::size_t k = 0; k < prospects.size(); ++k) {
             refresh(k);
@@ -143,15 +275,17 @@ struct RecruitingManager::ClassView {
     {
         const Recruit& recruit = *prospects[k];
         Hot& copy = hot[k];
+        TopTen& top = topTen[k];
         copy.stars = recruit.stars;
-        copy.leaderPoints = recruit.leaderPoints();
-        copy.teams = static_cast<int>(recruit.recruitPoints.size());
-        copy.top10 = static_cast<int>(recruit.top10Size());
-        copy.committed = !recruit.committed.empty();
-        copy.keys = recruit.top10Keys();
+        copy.rule = StarRoll::index(recruit.stars);
+        top.count = static_cast<int>(recruit.top10Size());
+        const bool crowded = top.count == 10 && recruit.leaderPoints() > 999;
+        copy.open = recruit.committed.empty() &&
+                    static_cast<int>(recruit.recruitPoints.size()) < MAX_TEAMS_INTERESTED && !crowded;
+        top.keys = recruit.top10Keys();
         copy.keyBits = 0;
-        for (int k = 0; k < copy.top10; ++k) {
-            copy.keyBits |= keyBit(copy.keys[static_cast<std::size_t>(k)]);
+        for (int k = 0; k < top.count; ++k) {
+            copy.keyBits |= keyBit(top.keys[static_cast<std::size_t>(k)]);
         }
     }
 
@@ -166,17 +300,25 @@ struct RecruitingManager::ClassView {
     // The team's place in the prospect's top ten, -1 outside it; `key` is its uidKey.
     int place(std::size_t k, const std::string& teamID, std::uint32_t key) const
     {
-        const Hot& copy = hot[k];
-        if ((copy.keyBits & keyBit(key)) == 0) {
+        if ((hot[k].keyBits & keyBit(key)) == 0) {
             return -1;
         }
-        const auto end = copy.keys.begin() + copy.top10;
-        return std::find(copy.keys.begin(), end, key) == end ? -1 : prospects[k]->getInterest(teamID);
+        const TopTen& top = topTen[k];
+        const auto end = top.keys.begin() + top.count;
+        return std::find(top.keys.begin(), end, key) == end ? -1 : prospects[k]->getInterest(teamID);
     }
 
     std::vector<Recruit*> prospects;
     std::vector<Hot> hot;
+    std::vector<TopTen> topTen;
     std::vector<std::pair<const Recruit*, std::size_t>> byAddress;
+    // A team's candidates, kept between teams so that the walk writes into memory it has.
+    struct Candidate {
+        std::uint32_t prospect; // index in prospects
+        int key;                // stars, + 2 when this team is in his top ten
+        int place;              // this team's place in his top ten, 20 outside
+    };
+    std::vector<Candidate> candidates;
 };
 
 void RecruitingManager::cpuRecruiting()
@@ -239,39 +381,34 @@ void RecruitingManager::cpuRecruiting(Team& team, ClassView& view)
 
     // 4: candidates. The star roll is drawn for every prospect, before any exclusion.
     const StarRoll starRoll(prestige);
-    struct Candidate {
-        Recruit* recruit;
-        int key;   // stars, + 2 when this team is in his top ten
-        int place; // this team's place in his top ten, 20 outside
-    };
-    std::vector<Candidate> candidates;
+    using Candidate = ClassView::Candidate;
+    std::vector<Candidate>& candidates = view.candidates;
+    std::size_t found = 0;
     // A full board walks no candidate; the rolls are still drawn, so the draws stay the same.
     const std::vector<ClassView::Hot>& hot = view.hot;
     if (board.timeRemaining >= 0 && freePlaces <= 0) {
-        RandBatch draws;
+        PercentDraws draws;
         for (const ClassView::Hot& prospect : hot) {
-            starRoll(prospect.stars, draws);
+            draws.take(starRoll(prospect.rule, draws.peek()).drawn);
         }
     } else if (board.timeRemaining >= 0) {
         const std::uint32_t teamKey = Recruit::uidKey(team.uid);
-        candidates.reserve(hot.size() / 4);
-        RandBatch draws;
+        const std::uint64_t teamBit = ClassView::keyBit(teamKey);
+        candidates.resize(hot.size());
+        PercentDraws draws;
         for (std::size_t k = 0; k < hot.size(); ++k) {
             const ClassView::Hot& prospect = hot[k];
-            const bool rolled = starRoll(prospect.stars, draws);
-            if (prospect.committed || prospect.teams >= MAX_TEAMS_INTERESTED) {
-                continue;
-            }
-            const bool crowded = prospect.top10 == 10 && prospect.leaderPoints > 999;
-            if (crowded) {
-                continue;
-            }
-            const int place = view.place(k, team.uid, teamKey);
-            if (!rolled && place == -1) {
-                continue;
-            }
-            // Prospects already on the board are left out below, among the best few only.
-            candidates.push_back({view.prospects[k], prospect.stars + (place != -1 ? 2 : 0), place == -1 ? 20 : place});
+            const StarRoll::Outcome roll = starRoll(prospect.rule, draws.peek());
+            draws.take(roll.drawn);
+            // Most prospects do not have this team in their top ten: their place is -1
+            // without a look at the keys.
+            const int place = (prospect.keyBits & teamBit) != 0 && prospect.open ? view.place(k, team.uid, teamKey) : -1;
+            const bool inTop = place != -1;
+            // Written whether he is a candidate or not and kept only when he is: the walk
+            // does not branch on the roll's outcome. Prospects already on the board are
+            // left out below, among the best few only.
+            candidates[found] = {static_cast<std::uint32_t>(k), prospect.stars + (inTop ? 2 : 0), inTop ? place : 20};
+            found += static_cast<std::size_t>(prospect.open & (roll.passed | inTop));
         }
     }
 
@@ -279,8 +416,9 @@ void RecruitingManager::cpuRecruiting(Team& team, ClassView& view)
     // free-places many that are not on the board yet are walked, so only the first free
     // places plus the board's size need sorting.
     const std::size_t free = static_cast<std::size_t>(std::max(freePlaces, 0));
-    const std::size_t ranked = std::min(candidates.size(), free + board.targetBoard.size());
-    std::partial_sort(candidates.begin(), candidates.begin() + static_cast<std::ptrdiff_t>(ranked), candidates.end(),
+    const std::size_t ranked = std::min(found, free + board.targetBoard.size());
+    const auto foundEnd = candidates.begin() + static_cast<std::ptrdiff_t>(found);
+    std::partial_sort(candidates.begin(), candidates.begin() + static_cast<std::ptrdiff_t>(ranked), foundEnd,
                       [](const Candidate& a, const Candidate& b) {
                           if (a.key != b.key) {
                               return a.key > b.key;
@@ -290,7 +428,7 @@ void RecruitingManager::cpuRecruiting(Team& team, ClassView& view)
     std::vector<const std::string*> needed;
     std::vector<const std::string*> others;
     for (std::size_t k = 0, walked = 0; k < ranked && walked < free; ++k) {
-        const std::string& uid = candidates[k].recruit->playerID;
+        const std::string& uid = view.prospects[candidates[k].prospect]->playerID;
         if (board.targeted(uid)) {
             continue;
         }

@@ -61,39 +61,44 @@ private:
 //
 // Each chance is a draw of rand(0, 100), and whether the next one is drawn depends on the
 // last one's outcome: about one in two, which no branch predictor guesses. So the roll is
-// worked out without branching on an outcome: the next three draws of the stream are
-// looked at (PercentDraws below), each chance that is not tried gets the chance 0 (no
-// draw is below 0), and then
-//   passed = any of the tried draws succeeds (the first success stops the roll, so any
-//            success anywhere among the tried ones means it passed),
-//   drawn  = 1 + (a second is tried and the first failed) + (a third is tried and the
-//            first two failed),
-// which are the very outcome and the very number of draws of the roll drawn one by one.
+// not drawn chance by chance: the walk looks at the next three draws of the stream
+// (StarDraws below), each told only by which of the chances 10, 25 and 50 it is under (its
+// band), and a table of the roll, made once per team by trying the chances one by one for
+// every three bands, gives whether it passed and how many of the three draws it took. The
+// draws a roll does not take are the next rolls' draws.
 class StarRoll {
 public:
+    static constexpr std::array<int, 3> kChances = {50, 25, 10}; // percent
+    // A draw's band: 0 below 10, 1 below 25, 2 below 50, 3 from 50 on; it is below
+    // kChances[k] when its band is below 3 - k.
+    static constexpr std::uint8_t band(int draw) { return static_cast<std::uint8_t>((draw >= 10) + (draw >= 25) + (draw >= 50)); }
     // A prospect's stars as an index of the rules: 1..5, and 0 for anything else (no draw,
     // never passes).
     static std::uint8_t index(int stars) { return stars >= 1 && stars <= 5 ? static_cast<std::uint8_t>(stars) : 0; }
 
     explicit StarRoll(float prestige)
     {
-        rules_[1].free = true;
-        for (int stars = 2; stars <= 5; ++stars) {
-            // 5 stars: 95 / 85 / 75, each lower star ten points lower. The thresholds fall
-            // chance by chance, so once one is reached the later ones are too.
-            const float first = 95.0f - 10.0f * static_cast<float>(5 - stars);
-            std::size_t k = 0;
-            while (k < kChances.size() && !(prestige >= first - 10.0f * static_cast<float>(k))) {
-                ++k;
+        for (int stars = 0; stars <= 5; ++stars) {
+            // The first chance tried; kChances.size() for none.
+            std::size_t k = kChances.size();
+            if (stars >= 2) {
+                // 5 stars: 95 / 85 / 75, each lower star ten points lower. The thresholds
+                // fall chance by chance, so once one is reached the later ones are too.
+                const float first = 95.0f - 10.0f * static_cast<float>(5 - stars);
+                k = 0;
+                while (k < kChances.size() && !(prestige >= first - 10.0f * static_cast<float>(k))) {
+                    ++k;
+                }
             }
-            Rule& rule = rules_[static_cast<std::size_t>(stars)];
-            const std::size_t tried = kChances.size() - k;
-            for (std::size_t j = 0; j < tried; ++j) {
-                rule.chance[j] = kChances[k + j];
+            for (unsigned bands = 0; bands < 64; ++bands) {
+                bool passed = stars == 1;
+                unsigned drawn = 0;
+                for (std::size_t chance = k; stars >= 2 && chance < kChances.size() && !passed; ++chance, ++drawn) {
+                    const unsigned drawBand = (bands >> (2 * drawn)) & 3u;
+                    passed = drawBand < 3 - chance;
+                }
+                outcomes_[static_cast<std::size_t>(stars) * 64 + bands] = static_cast<std::uint8_t>(passed | (drawn << 1));
             }
-            rule.second = tried >= 2;
-            rule.third = tried >= 3;
-            rule.any = tried >= 1;
         }
     }
 
@@ -102,56 +107,46 @@ public:
         unsigned drawn;
     };
 
-    // The roll of a prospect of star index `index` on the next three draws `v` of the
-    // stream (more than the roll may take; it takes `drawn` of them).
-    Outcome operator()(std::uint8_t index, const std::uint8_t* v) const
+    // The roll of a prospect of star index `index` on the bands of the next three draws of
+    // the stream (more than the roll may take; it takes `drawn` of them).
+    Outcome operator()(std::uint8_t index, unsigned bands) const
     {
-        const Rule& rule = rules_[index];
-        const bool first = v[0] < rule.chance[0];
-        const bool second = v[1] < rule.chance[1];
-        const bool third = v[2] < rule.chance[2];
-        const unsigned drawn = static_cast<unsigned>(rule.any) + static_cast<unsigned>(rule.second & !first) +
-                               static_cast<unsigned>(rule.third & !first & !second);
-        return {static_cast<bool>(rule.free | first | second | third), drawn};
+        const unsigned outcome = outcomes_[index * 64u + bands];
+        return {(outcome & 1u) != 0, outcome >> 1u};
     }
 
 private:
-    static constexpr std::array<std::uint8_t, 3> kChances = {50, 25, 10}; // percent
-    struct Rule {
-        std::array<std::uint8_t, 3> chance{}; // of each draw tried, first first; 0 when not tried
-        bool any = false;    // a first draw is tried
-        bool second = false; // a second is tried when the first fails
-        bool third = false;  // a third when the first two fail
-        bool free = false;   // passes without a draw
-    };
-    std::array<Rule, 6> rules_{};
+    // By star index and the three bands (the first draw's in the low two bits): passed in
+    // bit 0, the draws taken above it.
+    std::array<std::uint8_t, 6 * 64> outcomes_{};
 };
 
-// The draws of rand(0, 100) of a walk that draws nothing else, worked out a few ahead of
-// their use, so that a roll can look at the next three before it knows how many it takes.
-// Rand's state is copied at the start and, at the end, set to the state after the last
-// draw taken, so Rand goes on exactly as if each draw had been made in its turn.
+// The draws of rand(0, 100) of a walk that draws nothing else, as StarRoll's bands, worked
+// out a few ahead of their use, so that a roll can look at the next three before it knows
+// how many it takes. Rand's state is copied at the start and, at the end, set to the state
+// after the last draw taken, so Rand goes on exactly as if each draw had been made in its
+// turn.
 //
 // rand(0, 100) is Lemire's multiply-and-reject on one 64-bit output (random_detail::below):
 // an output whose low word of (output >> 32) * 100 is below 2^32 mod 100 = 96 is thrown
 // away and the next is tried. Whether one output is thrown away depends on it alone, so the
 // stream of rand(0, 100) values is the stream of outputs less those; they are skipped here
 // in the same way.
-class PercentDraws {
+class StarDraws {
 public:
-    PercentDraws()
+    StarDraws()
     {
         std::copy(std::begin(random_detail::state), std::end(random_detail::state), std::begin(s_));
         std::copy(std::begin(s_), std::end(s_), std::begin(start_));
 #ifndef NDEBUG
         ++random_detail::openBatches;
 #endif
-        fill();
+        fill(0);
     }
-    ~PercentDraws()
+    ~StarDraws()
     {
-        // The state after the draws taken: from the one before values_[0], the same
-        // outputs again, up to the last value taken.
+        // The state after the draws taken: from the one before the buffer's first draw, the
+        // same outputs again, up to the last draw taken.
         random_detail::State state;
         std::copy(std::begin(start_), std::end(start_), std::begin(state));
         for (std::size_t taken = 0; taken < pos_;) {
@@ -162,16 +157,16 @@ public:
         --random_detail::openBatches;
 #endif
     }
-    PercentDraws(const PercentDraws&) = delete;
-    PercentDraws& operator=(const PercentDraws&) = delete;
+    StarDraws(const StarDraws&) = delete;
+    StarDraws& operator=(const StarDraws&) = delete;
 
-    // The next three draws, not taken yet.
-    const std::uint8_t* peek()
+    // The bands of the next three draws, not taken yet: the first's in the low two bits.
+    unsigned peek()
     {
         if (pos_ + 3 > kAhead) {
             refill();
         }
-        return &values_[pos_];
+        return codes_[pos_ + 2];
     }
     // Takes `count` (at most 3) of the draws peek() showed.
     void take(unsigned count) { pos_ += count; }
@@ -180,6 +175,13 @@ private:
     static constexpr std::uint32_t kRange = 100;
     static constexpr std::uint32_t kThreshold = static_cast<std::uint32_t>(-kRange) % kRange;
     static constexpr std::size_t kAhead = 128;
+    static constexpr std::array<std::uint8_t, kRange> kBands = [] {
+        std::array<std::uint8_t, kRange> bands{};
+        for (int draw = 0; draw < static_cast<int>(kRange); ++draw) {
+            bands[static_cast<std::size_t>(draw)] = StarRoll::band(draw);
+        }
+        return bands;
+    }();
 
     static std::uint64_t draw(random_detail::State& state) { return (random_detail::next(state) >> 32) * kRange; }
     static bool accepted(std::uint64_t m) { return static_cast<std::uint32_t>(m) >= kThreshold; }
@@ -187,38 +189,51 @@ private:
     // Keeps the (at most two) draws not taken yet, then draws up to kAhead.
     void refill()
     {
-        const std::size_t kept = kAhead - pos_;
         // A refill comes only with pos_ >= kAhead - 2, so the state after the last draw
         // taken is among the last three kept.
         const auto& before = last_[pos_ - 1 - (kAhead - 3)];
         std::copy(before.begin(), before.end(), std::begin(start_));
-        for (std::size_t k = 0; k < kept; ++k) {
-            values_[k] = values_[pos_ + k];
-        }
-        fill(kept);
+        // The draws kept become the first ones; their bands are still in window_.
+        fill(kAhead - pos_);
     }
 
-    // values_ from `from` on, with the states after the last three.
-    void fill(std::size_t from = 0)
+    // The draws from position `from` (the earlier ones in window_) up to kAhead, with the
+    // states after the last three.
+    void fill(std::size_t from)
     {
         pos_ = 0;
-        for (std::size_t count = from; count < kAhead;) {
-            const std::uint64_t m = draw(s_);
-            if (!accepted(m)) {
-                continue; // thrown away, as below() does
-            }
-            values_[count] = static_cast<std::uint8_t>(m >> 32);
-            if (count >= kAhead - 3) {
-                std::copy(std::begin(s_), std::end(s_), last_[count - (kAhead - 3)].begin());
-            }
-            ++count;
+        std::size_t count = from;
+        while (count < kAhead - 3) {
+            count += put(draw(s_), count);
         }
+        while (count < kAhead) {
+            if (put(draw(s_), count)) {
+                std::copy(std::begin(s_), std::end(s_), last_[count - (kAhead - 3)].begin());
+                ++count;
+            }
+        }
+    }
+
+    // Puts the draw of output product `m` at position `count` unless it is thrown away;
+    // whether it was kept.
+    bool put(std::uint64_t m, std::size_t count)
+    {
+        if (!accepted(m)) {
+            return false; // thrown away, as below() does
+        }
+        // window_ holds the bands of the last three draws, the oldest lowest: the bands of
+        // the draw two back and its two followers, stored at that draw's position.
+        window_ = (window_ >> 2) | (static_cast<unsigned>(kBands[m >> 32]) << 4);
+        codes_[count] = static_cast<std::uint8_t>(window_);
+        return true;
     }
 
     random_detail::State s_;     // after the last draw worked out
-    random_detail::State start_; // before values_[0]
-    std::array<std::uint8_t, kAhead> values_{};
-    std::array<std::array<std::uint64_t, 4>, 3> last_{}; // the states after the last three values
+    random_detail::State start_; // before the draw at position 0
+    unsigned window_ = 0;
+    // codes_[k + 2]: the bands of the draws at positions k, k + 1 and k + 2.
+    std::array<std::uint8_t, kAhead + 2> codes_{};
+    std::array<std::array<std::uint64_t, 4>, 3> last_{}; // the states after the last three draws
     std::size_t pos_ = 0;
 };
 
@@ -387,7 +402,7 @@ void RecruitingManager::cpuRecruiting(Team& team, ClassView& view)
     // A full board walks no candidate; the rolls are still drawn, so the draws stay the same.
     const std::vector<ClassView::Hot>& hot = view.hot;
     if (board.timeRemaining >= 0 && freePlaces <= 0) {
-        PercentDraws draws;
+        StarDraws draws;
         for (const ClassView::Hot& prospect : hot) {
             draws.take(starRoll(prospect.rule, draws.peek()).drawn);
         }
@@ -395,7 +410,7 @@ void RecruitingManager::cpuRecruiting(Team& team, ClassView& view)
         const std::uint32_t teamKey = Recruit::uidKey(team.uid);
         const std::uint64_t teamBit = ClassView::keyBit(teamKey);
         candidates.resize(hot.size());
-        PercentDraws draws;
+        StarDraws draws;
         for (std::size_t k = 0; k < hot.size(); ++k) {
             const ClassView::Hot& prospect = hot[k];
             const StarRoll::Outcome roll = starRoll(prospect.rule, draws.peek());

@@ -3,6 +3,7 @@
 // and offers scholarships and books visits with prospects who have it in their top ten.
 // Computer teams never pitch or call and never spend minutes.
 #include "recruiting/RecruitingManager.h"
+#include "recruiting/StarRoll.h"
 
 #include "core/GameInfo.h"
 #include "core/Rand.h"
@@ -54,48 +55,6 @@ private:
     std::array<bool, 13> present_{};
 };
 
-// The star roll: three chances from the left, each tried only when the prestige reaches
-// its threshold; the first success passes. One-star prospects pass without a draw. A team
-// rolls for every prospect of the class each week, so the thresholds its prestige reaches
-// are worked out once per team.
-class StarRoll {
-public:
-    explicit StarRoll(float prestige)
-    {
-        for (int stars = 2; stars <= 5; ++stars) {
-            // 5 stars: 95 / 85 / 75, each lower star ten points lower. The thresholds fall
-            // chance by chance, so once one is reached the later ones are too.
-            const float first = 95.0f - 10.0f * static_cast<float>(5 - stars);
-            std::size_t k = 0;
-            while (k < kChances.size() && !(prestige >= first - 10.0f * static_cast<float>(k))) {
-                ++k;
-            }
-            firstTried_[static_cast<std::size_t>(stars)] = k;
-        }
-    }
-
-    // `draws` stands for Rand: the walk over the class draws nothing else.
-    bool operator()(int stars, RandBatch& draws) const
-    {
-        if (stars == 1) {
-            return true;
-        }
-        if (stars < 2 || stars > 5) {
-            return false;
-        }
-        for (std::size_t k = firstTried_[static_cast<std::size_t>(stars)]; k < kChances.size(); ++k) {
-            if (draws.rand(0, 100) < kChances[k]) {
-                return true;
-            }
-        }
-        return false;
-    }
-
-private:
-    static constexpr std::array<int, 3> kChances = {50, 25, 10}; // percent
-    std::array<std::size_t, 6> firstTried_{};
-};
-
 // The hub's progress text, when there is a navigator to carry it.
 void waitStatus(GameManager& gm, std::string text)
 {
@@ -110,15 +69,20 @@ void waitStatus(GameManager& gm, std::string text)
 // each prospect; a copy of those, side by side, keeps the walk in the cache. A team's step
 // changes only the prospects on its board, whose copies it refreshes when it is done.
 struct RecruitingManager::ClassView {
+    // What every team reads of every prospect, 16 bytes.
     struct Hot {
-        int stars = 0;
-        int leaderPoints = 0;
-        int teams = 0; // teams with points
-        int top10 = 0; // top10Size()
-        bool committed = false;
         // One bit per top-ten team's key (its low six bits): most teams are told they are
         // not in a prospect's top ten by this one word.
         std::uint64_t keyBits = 0;
+        int stars = 0;
+        std::uint8_t rule = 0; // StarRoll::index(stars)
+        // Uncommitted, fewer than MAX_TEAMS_INTERESTED teams with points, and not a full
+        // top ten led by more than 999 points: no team may add him otherwise.
+        bool open = false;
+    };
+    // Read only for a team whose key bit is set.
+    struct TopTen {
+        int count = 0; // top10Size()
         std::array<std::uint32_t, 10> keys{};
     };
 
@@ -131,6 +95,7 @@ struct RecruitingManager::ClassView {
             prospects.push_back(recruit.get());
         }
         hot.resize(prospects.size());
+        topTen.resize(prospects.size());
         byAddress.reserve(prospects.size());
         for (std::size_t k = 0; k < prospects.size(); ++k) {
             refresh(k);
@@ -143,15 +108,17 @@ struct RecruitingManager::ClassView {
     {
         const Recruit& recruit = *prospects[k];
         Hot& copy = hot[k];
+        TopTen& top = topTen[k];
         copy.stars = recruit.stars;
-        copy.leaderPoints = recruit.leaderPoints();
-        copy.teams = static_cast<int>(recruit.recruitPoints.size());
-        copy.top10 = static_cast<int>(recruit.top10Size());
-        copy.committed = !recruit.committed.empty();
-        copy.keys = recruit.top10Keys();
+        copy.rule = StarRoll::index(recruit.stars);
+        top.count = static_cast<int>(recruit.top10Size());
+        const bool crowded = top.count == 10 && recruit.leaderPoints() > 999;
+        copy.open = recruit.committed.empty() &&
+                    static_cast<int>(recruit.recruitPoints.size()) < MAX_TEAMS_INTERESTED && !crowded;
+        top.keys = recruit.top10Keys();
         copy.keyBits = 0;
-        for (int k = 0; k < copy.top10; ++k) {
-            copy.keyBits |= keyBit(copy.keys[static_cast<std::size_t>(k)]);
+        for (int k = 0; k < top.count; ++k) {
+            copy.keyBits |= keyBit(top.keys[static_cast<std::size_t>(k)]);
         }
     }
 
@@ -166,17 +133,25 @@ struct RecruitingManager::ClassView {
     // The team's place in the prospect's top ten, -1 outside it; `key` is its uidKey.
     int place(std::size_t k, const std::string& teamID, std::uint32_t key) const
     {
-        const Hot& copy = hot[k];
-        if ((copy.keyBits & keyBit(key)) == 0) {
+        if ((hot[k].keyBits & keyBit(key)) == 0) {
             return -1;
         }
-        const auto end = copy.keys.begin() + copy.top10;
-        return std::find(copy.keys.begin(), end, key) == end ? -1 : prospects[k]->getInterest(teamID);
+        const TopTen& top = topTen[k];
+        const auto end = top.keys.begin() + top.count;
+        return std::find(top.keys.begin(), end, key) == end ? -1 : prospects[k]->getInterest(teamID);
     }
 
     std::vector<Recruit*> prospects;
     std::vector<Hot> hot;
+    std::vector<TopTen> topTen;
     std::vector<std::pair<const Recruit*, std::size_t>> byAddress;
+    // A team's candidates, kept between teams so that the walk writes into memory it has.
+    struct Candidate {
+        std::uint32_t prospect; // index in prospects
+        int key;                // stars, + 2 when this team is in his top ten
+        int place;              // this team's place in his top ten, 20 outside
+    };
+    std::vector<Candidate> candidates;
 };
 
 void RecruitingManager::cpuRecruiting()
@@ -239,39 +214,34 @@ void RecruitingManager::cpuRecruiting(Team& team, ClassView& view)
 
     // 4: candidates. The star roll is drawn for every prospect, before any exclusion.
     const StarRoll starRoll(prestige);
-    struct Candidate {
-        Recruit* recruit;
-        int key;   // stars, + 2 when this team is in his top ten
-        int place; // this team's place in his top ten, 20 outside
-    };
-    std::vector<Candidate> candidates;
+    using Candidate = ClassView::Candidate;
+    std::vector<Candidate>& candidates = view.candidates;
+    std::size_t found = 0;
     // A full board walks no candidate; the rolls are still drawn, so the draws stay the same.
     const std::vector<ClassView::Hot>& hot = view.hot;
     if (board.timeRemaining >= 0 && freePlaces <= 0) {
-        RandBatch draws;
+        StarDraws draws;
         for (const ClassView::Hot& prospect : hot) {
-            starRoll(prospect.stars, draws);
+            draws.take(starRoll(prospect.rule, draws.peek()).drawn);
         }
     } else if (board.timeRemaining >= 0) {
         const std::uint32_t teamKey = Recruit::uidKey(team.uid);
-        candidates.reserve(hot.size() / 4);
-        RandBatch draws;
+        const std::uint64_t teamBit = ClassView::keyBit(teamKey);
+        candidates.resize(hot.size());
+        StarDraws draws;
         for (std::size_t k = 0; k < hot.size(); ++k) {
             const ClassView::Hot& prospect = hot[k];
-            const bool rolled = starRoll(prospect.stars, draws);
-            if (prospect.committed || prospect.teams >= MAX_TEAMS_INTERESTED) {
-                continue;
-            }
-            const bool crowded = prospect.top10 == 10 && prospect.leaderPoints > 999;
-            if (crowded) {
-                continue;
-            }
-            const int place = view.place(k, team.uid, teamKey);
-            if (!rolled && place == -1) {
-                continue;
-            }
-            // Prospects already on the board are left out below, among the best few only.
-            candidates.push_back({view.prospects[k], prospect.stars + (place != -1 ? 2 : 0), place == -1 ? 20 : place});
+            const StarRoll::Outcome roll = starRoll(prospect.rule, draws.peek());
+            draws.take(roll.drawn);
+            // Most prospects do not have this team in their top ten: their place is -1
+            // without a look at the keys.
+            const int place = (prospect.keyBits & teamBit) != 0 && prospect.open ? view.place(k, team.uid, teamKey) : -1;
+            const bool inTop = place != -1;
+            // Written whether he is a candidate or not and kept only when he is: the walk
+            // does not branch on the roll's outcome. Prospects already on the board are
+            // left out below, among the best few only.
+            candidates[found] = {static_cast<std::uint32_t>(k), prospect.stars + (inTop ? 2 : 0), inTop ? place : 20};
+            found += static_cast<std::size_t>(prospect.open & (roll.passed | inTop));
         }
     }
 
@@ -279,8 +249,9 @@ void RecruitingManager::cpuRecruiting(Team& team, ClassView& view)
     // free-places many that are not on the board yet are walked, so only the first free
     // places plus the board's size need sorting.
     const std::size_t free = static_cast<std::size_t>(std::max(freePlaces, 0));
-    const std::size_t ranked = std::min(candidates.size(), free + board.targetBoard.size());
-    std::partial_sort(candidates.begin(), candidates.begin() + static_cast<std::ptrdiff_t>(ranked), candidates.end(),
+    const std::size_t ranked = std::min(found, free + board.targetBoard.size());
+    const auto foundEnd = candidates.begin() + static_cast<std::ptrdiff_t>(found);
+    std::partial_sort(candidates.begin(), candidates.begin() + static_cast<std::ptrdiff_t>(ranked), foundEnd,
                       [](const Candidate& a, const Candidate& b) {
                           if (a.key != b.key) {
                               return a.key > b.key;
@@ -290,7 +261,7 @@ void RecruitingManager::cpuRecruiting(Team& team, ClassView& view)
     std::vector<const std::string*> needed;
     std::vector<const std::string*> others;
     for (std::size_t k = 0, walked = 0; k < ranked && walked < free; ++k) {
-        const std::string& uid = candidates[k].recruit->playerID;
+        const std::string& uid = view.prospects[candidates[k].prospect]->playerID;
         if (board.targeted(uid)) {
             continue;
         }

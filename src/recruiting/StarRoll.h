@@ -1,0 +1,198 @@
+#pragma once
+// Computer recruiting's star roll, and the draws it is rolled on. In a header of its own
+// so that the tests can hold it against the roll drawn chance by chance through Rand.
+
+#include "core/Rand.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+
+namespace gd {
+
+// The star roll: three chances from the left, each tried only when the prestige reaches
+// its threshold; the first success passes. One-star prospects pass without a draw. A team
+// rolls for every prospect of the class each week, so the thresholds its prestige reaches
+// are worked out once per team.
+//
+// Each chance is a draw of rand(0, 100), and whether the next one is drawn depends on the
+// last one's outcome: about one in two, which no branch predictor guesses. So the roll is
+// not drawn chance by chance: the walk looks at the next three draws of the stream
+// (StarDraws below), each told only by which of the chances 10, 25 and 50 it is under (its
+// band), and a table of the roll, made once per team by trying the chances one by one for
+// every three bands, gives whether it passed and how many of the three draws it took. The
+// draws a roll does not take are the next rolls' draws.
+class StarRoll {
+public:
+    static constexpr std::array<int, 3> kChances = {50, 25, 10}; // percent
+    // A draw's band: 0 below 10, 1 below 25, 2 below 50, 3 from 50 on; it is below
+    // kChances[k] when its band is below 3 - k.
+    static constexpr std::uint8_t band(int draw) { return static_cast<std::uint8_t>((draw >= 10) + (draw >= 25) + (draw >= 50)); }
+    // A prospect's stars as an index of the rules: 1..5, and 0 for anything else (no draw,
+    // never passes).
+    static std::uint8_t index(int stars) { return stars >= 1 && stars <= 5 ? static_cast<std::uint8_t>(stars) : 0; }
+
+    explicit StarRoll(float prestige)
+    {
+        for (int stars = 0; stars <= 5; ++stars) {
+            // The first chance tried; kChances.size() for none.
+            std::size_t k = kChances.size();
+            if (stars >= 2) {
+                // 5 stars: 95 / 85 / 75, each lower star ten points lower. The thresholds
+                // fall chance by chance, so once one is reached the later ones are too.
+                const float first = 95.0f - 10.0f * static_cast<float>(5 - stars);
+                k = 0;
+                while (k < kChances.size() && !(prestige >= first - 10.0f * static_cast<float>(k))) {
+                    ++k;
+                }
+            }
+            for (unsigned bands = 0; bands < 64; ++bands) {
+                bool passed = stars == 1;
+                unsigned drawn = 0;
+                for (std::size_t chance = k; stars >= 2 && chance < kChances.size() && !passed; ++chance, ++drawn) {
+                    const unsigned drawBand = (bands >> (2 * drawn)) & 3u;
+                    passed = drawBand < 3 - chance;
+                }
+                outcomes_[static_cast<std::size_t>(stars) * 64 + bands] = static_cast<std::uint8_t>(passed | (drawn << 1));
+            }
+        }
+    }
+
+    struct Outcome {
+        bool passed;
+        unsigned drawn;
+    };
+
+    // The roll of a prospect of star index `index` on the bands of the next three draws of
+    // the stream (more than the roll may take; it takes `drawn` of them).
+    Outcome operator()(std::uint8_t index, unsigned bands) const
+    {
+        const unsigned outcome = outcomes_[index * 64u + bands];
+        return {(outcome & 1u) != 0, outcome >> 1u};
+    }
+
+private:
+    // By star index and the three bands (the first draw's in the low two bits): passed in
+    // bit 0, the draws taken above it.
+    std::array<std::uint8_t, 6 * 64> outcomes_{};
+};
+
+// The draws of rand(0, 100) of a walk that draws nothing else, as StarRoll's bands, worked
+// out a few ahead of their use, so that a roll can look at the next three before it knows
+// how many it takes. Rand's state is copied at the start and, at the end, set to the state
+// after the last draw taken, so Rand goes on exactly as if each draw had been made in its
+// turn.
+//
+// rand(0, 100) is Lemire's multiply-and-reject on one 64-bit output (random_detail::below):
+// an output whose low word of (output >> 32) * 100 is below 2^32 mod 100 = 96 is thrown
+// away and the next is tried. Whether one output is thrown away depends on it alone, so the
+// stream of rand(0, 100) values is the stream of outputs less those; they are skipped here
+// in the same way.
+class StarDraws {
+public:
+    StarDraws()
+    {
+        std::copy(std::begin(random_detail::state), std::end(random_detail::state), std::begin(s_));
+        std::copy(std::begin(s_), std::end(s_), std::begin(start_));
+#ifndef NDEBUG
+        ++random_detail::openBatches;
+#endif
+        fill(0);
+    }
+    ~StarDraws()
+    {
+        // The state after the draws taken: from the one before the buffer's first draw, the
+        // same outputs again, up to the last draw taken.
+        random_detail::State state;
+        std::copy(std::begin(start_), std::end(start_), std::begin(state));
+        for (std::size_t taken = 0; taken < pos_;) {
+            taken += static_cast<std::size_t>(accepted(draw(state)));
+        }
+        std::copy(std::begin(state), std::end(state), std::begin(random_detail::state));
+#ifndef NDEBUG
+        --random_detail::openBatches;
+#endif
+    }
+    StarDraws(const StarDraws&) = delete;
+    StarDraws& operator=(const StarDraws&) = delete;
+
+    // The bands of the next three draws, not taken yet: the first's in the low two bits.
+    unsigned peek()
+    {
+        if (pos_ + 3 > kAhead) {
+            refill();
+        }
+        return codes_[pos_ + 2];
+    }
+    // Takes `count` (at most 3) of the draws peek() showed.
+    void take(unsigned count) { pos_ += count; }
+
+private:
+    static constexpr std::uint32_t kRange = 100;
+    static constexpr std::uint32_t kThreshold = static_cast<std::uint32_t>(-kRange) % kRange;
+    static constexpr std::size_t kAhead = 128;
+    static constexpr std::array<std::uint8_t, kRange> kBands = [] {
+        std::array<std::uint8_t, kRange> bands{};
+        for (int draw = 0; draw < static_cast<int>(kRange); ++draw) {
+            bands[static_cast<std::size_t>(draw)] = StarRoll::band(draw);
+        }
+        return bands;
+    }();
+
+    static std::uint64_t draw(random_detail::State& state) { return (random_detail::next(state) >> 32) * kRange; }
+    static bool accepted(std::uint64_t m) { return static_cast<std::uint32_t>(m) >= kThreshold; }
+
+    // Keeps the (at most two) draws not taken yet, then draws up to kAhead.
+    void refill()
+    {
+        // A refill comes only with pos_ >= kAhead - 2, so the state after the last draw
+        // taken is among the last three kept.
+        const auto& before = last_[pos_ - 1 - (kAhead - 3)];
+        std::copy(before.begin(), before.end(), std::begin(start_));
+        // The draws kept become the first ones; their bands are still in window_.
+        fill(kAhead - pos_);
+    }
+
+    // The draws from position `from` (the earlier ones in window_) up to kAhead, with the
+    // states after the last three.
+    void fill(std::size_t from)
+    {
+        pos_ = 0;
+        std::size_t count = from;
+        while (count < kAhead - 3) {
+            count += put(draw(s_), count);
+        }
+        while (count < kAhead) {
+            if (put(draw(s_), count)) {
+                std::copy(std::begin(s_), std::end(s_), last_[count - (kAhead - 3)].begin());
+                ++count;
+            }
+        }
+    }
+
+    // Puts the draw of output product `m` at position `count` unless it is thrown away;
+    // whether it was kept.
+    bool put(std::uint64_t m, std::size_t count)
+    {
+        if (!accepted(m)) {
+            return false; // thrown away, as below() does
+        }
+        // window_ holds the bands of the last three draws, the oldest lowest: the bands of
+        // the draw two back and its two followers, stored at that draw's position.
+        window_ = (window_ >> 2) | (static_cast<unsigned>(kBands[m >> 32]) << 4);
+        codes_[count] = static_cast<std::uint8_t>(window_);
+        return true;
+    }
+
+    random_detail::State s_;     // after the last draw worked out
+    random_detail::State start_; // before the draw at position 0
+    unsigned window_ = 0;
+    // codes_[k + 2]: the bands of the draws at positions k, k + 1 and k + 2.
+    std::array<std::uint8_t, kAhead + 2> codes_{};
+    std::array<std::array<std::uint64_t, 4>, 3> last_{}; // the states after the last three draws
+    std::size_t pos_ = 0;
+};
+
+} // namespace gd

@@ -132,6 +132,8 @@ public:
     void addPlayer(GameManager& gm, Player& player);
     // Removes the first occurrence of the player's uid from the roster and every chart.
     void removePlayer(Player& player);
+    // removePlayer for each of these distinct uids, in one walk of the roster and each chart.
+    void removePlayers(std::span<const std::string> uids);
 
     // Appends a matchup uid.
     void addMatchup(const std::string& matchupID);

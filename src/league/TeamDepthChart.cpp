@@ -272,12 +272,27 @@ struct Ranked {
 // and then placing the uids gives the order sorting the uids themselves would.
 void sortRanked(std::span<Ranked> entries)
 {
-    std::stable_sort(entries.begin(), entries.end(), [](const Ranked& a, const Ranked& b) {
+    const auto before = [](const Ranked& a, const Ranked& b) {
         if (a.last != b.last) {
             return !a.last;
         }
         return a.overall > b.overall;
-    });
+    };
+    // Most charts hold a dozen players or fewer: an insertion sort (stable: an entry only
+    // passes those it strictly goes before) spares stable_sort's buffer.
+    constexpr std::size_t kShort = 24;
+    if (entries.size() > kShort) {
+        std::stable_sort(entries.begin(), entries.end(), before);
+        return;
+    }
+    for (std::size_t i = 1; i < entries.size(); ++i) {
+        const Ranked entry = entries[i];
+        std::size_t k = i;
+        for (; k > 0 && before(entry, entries[k - 1]); --k) {
+            entries[k] = entries[k - 1];
+        }
+        entries[k] = entry;
+    }
 }
 
 } // namespace
@@ -350,10 +365,9 @@ void Team::resetDepthChart(GameManager& gm, std::string_view position)
         }
         const std::span<Ranked> entries(ranked.data() + start[i], start[i + 1] - start[i]);
         sortRanked(entries);
-        chart->clear();
-        chart->reserve(entries.size());
-        for (const Ranked& entry : entries) {
-            chart->push_back(roster[entry.index]);
+        chart->resize(entries.size()); // the uids are assigned over the old ones
+        for (std::size_t k = 0; k < entries.size(); ++k) {
+            (*chart)[k] = roster[entries[k].index];
         }
     }
 }

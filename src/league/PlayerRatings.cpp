@@ -7,7 +7,9 @@
 #include "core/Grade.h"
 #include "core/Rand.h"
 
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <span>
 
 namespace gd {
@@ -76,6 +78,25 @@ bool isPrimary(Player::Position position, skills::Field field)
             return true;
     }
     return false;
+}
+
+// isPrimary of every skill index, one bit each, for a position: progression asks it for
+// every skill of every player twice a year.
+std::uint32_t primaryMask(Player::Position position)
+{
+    constexpr int kPositions = static_cast<int>(Player::Position::RET) + 1;
+    static const std::array<std::uint32_t, kPositions> masks = [] {
+        std::array<std::uint32_t, kPositions> table{};
+        for (int p = 0; p < kPositions; ++p) {
+            for (int index = 0; index < Player::SKILL_COUNT; ++index) {
+                if (isPrimary(static_cast<Player::Position>(p), skills::byIndex[static_cast<std::size_t>(index)]))
+                    table[static_cast<std::size_t>(p)] |= std::uint32_t{1} << index;
+            }
+        }
+        return table;
+    }();
+    const int p = static_cast<int>(position);
+    return p >= 0 && p < kPositions ? masks[static_cast<std::size_t>(p)] : 0;
 }
 
 // Base gain range [low, high) by potential.
@@ -334,8 +355,9 @@ Progression Player::calculateProgression(bool season)
     result.player = uid;
     result.stats.reserve(SKILL_COUNT + 1);
     const int before = overall;
+    const std::uint32_t primary = primaryMask(position);
     for (int index = 0; index < SKILL_COUNT; ++index) {
-        const bool faster = isPrimary(position, skills::byIndex[static_cast<std::size_t>(index)]);
+        const bool faster = (primary >> index) & 1u;
         result.stats.push_back(progressStat(index, faster, season));
     }
     getOverall();

@@ -7,6 +7,7 @@
 #include "league/Team.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cstring>
 #include <string_view>
@@ -25,9 +26,9 @@ static_assert(Team::depthChartPositions[FieldCharts::QB] == "QB" && Team::depthC
 namespace {
 
 // A uid as one number (its first eight characters, or for four to seven its first and last
-// four), so that a sorted roster is searched with integer compares; uids equal in it are
-// told apart by their text.
-std::uint64_t uidWord(std::string_view uid)
+// four), so that the roster's uid table hashes and compares integers; longer uids equal in
+// it are told apart by their text.
+inline std::uint64_t uidWord(std::string_view uid)
 {
     std::uint64_t word = 0;
     if (uid.size() >= sizeof word) {
@@ -46,15 +47,62 @@ std::uint64_t uidWord(std::string_view uid)
     return word;
 }
 
-struct RosterUid {
-    std::uint64_t word;
-    std::string_view uid;
-    std::uint32_t slot;
+// The roster by uid, so that the charts (which name roster players) find their players
+// without a look-up in the league's registry: open addressing on the uid's word, sized for
+// at most half full. (A sort by uid did the same with a good many unpredictable compares.)
+class RosterUids {
+public:
+    explicit RosterUids(std::size_t players) : entries_(std::bit_ceil(std::max<std::size_t>(2 * players, 16))) {}
 
-    bool operator<(const RosterUid& other) const
+    // The slot of a uid, or nullptr.
+    const std::uint32_t* find(std::string_view uid) const
     {
-        return word != other.word ? word < other.word : (uid != other.uid ? uid < other.uid : slot < other.slot);
+        const std::uint64_t word = uidWord(uid);
+        for (std::size_t i = home(word);; i = (i + 1) & mask()) {
+            const Item& item = entries_[i];
+            if (item.slot == kEmpty) {
+                return nullptr;
+            }
+            if (same(item, word, uid)) {
+                return &item.slot;
+            }
+        }
     }
+    // Adds a uid with its slot; a uid already there keeps the slot it has, which is returned.
+    std::uint32_t add(std::string_view uid, std::uint32_t slot)
+    {
+        const std::uint64_t word = uidWord(uid);
+        for (std::size_t i = home(word);; i = (i + 1) & mask()) {
+            Item& item = entries_[i];
+            if (item.slot == kEmpty) {
+                item = {word, uid, slot};
+                return slot;
+            }
+            if (same(item, word, uid)) {
+                return item.slot;
+            }
+        }
+    }
+
+private:
+    static constexpr std::uint32_t kEmpty = UINT32_MAX;
+    struct Item {
+        std::uint64_t word = 0;
+        std::string_view uid;
+        std::uint32_t slot = kEmpty;
+    };
+    // Equal words and lengths are equal uids up to eight characters (the word holds every
+    // character of those); only longer ones compare their text.
+    static bool same(const Item& item, std::uint64_t word, std::string_view uid)
+    {
+        return item.word == word && item.uid.size() == uid.size() && (uid.size() <= sizeof word || item.uid == uid);
+    }
+    std::size_t mask() const { return entries_.size() - 1; }
+    std::size_t home(std::uint64_t word) const
+    {
+        return static_cast<std::size_t>((word * 0x9E3779B97F4A7C15ull) >> 32) & mask();
+    }
+    std::vector<Item> entries_;
 };
 
 } // namespace
@@ -64,42 +112,17 @@ void FieldCharts::build(GameManager& gm, const Team& team)
     slots_.clear();
     roster_.clear();
     roster_.reserve(team.roster.size());
-    // The roster by uid, sorted, so that the charts (which name roster players) find their
-    // players without a look-up in the league's registry.
-    std::vector<RosterUid> byUid;
-    byUid.reserve(team.roster.size());
+    RosterUids byUid(team.roster.size());
     for (const std::string& uid : team.roster) {
         if (Player* player = gm.playerManager ? gm.playerManager->getPlayer(uid) : nullptr) {
             const auto slot = static_cast<std::uint32_t>(slots_.size());
             slots_.push_back(player);
-            roster_.push_back({player, slot});
-            byUid.push_back({uidWord(uid), uid, slot});
+            // A uid listed twice is one player on the field: every entry takes the first
+            // one's slot.
+            roster_.push_back({player, byUid.add(uid, slot)});
         }
     }
-    std::sort(byUid.begin(), byUid.end());
-    // A uid listed twice is one player on the field: every entry takes the first one's slot.
-    for (std::size_t k = 1; k < byUid.size(); ++k) {
-        if (byUid[k].word == byUid[k - 1].word && byUid[k].uid == byUid[k - 1].uid) {
-            const std::uint32_t first = byUid[k - 1].slot;
-            for (Entry& entry : roster_) {
-                if (entry.slot == byUid[k].slot) {
-                    entry.slot = first;
-                }
-            }
-            byUid[k].slot = first;
-        }
-    }
-    const auto rosterSlot = [&byUid](const std::string& uid) -> const std::uint32_t* {
-        const std::uint64_t word = uidWord(uid);
-        auto on = std::lower_bound(byUid.begin(), byUid.end(), word,
-                                   [](const RosterUid& item, std::uint64_t key) { return item.word < key; });
-        for (; on != byUid.end() && on->word == word; ++on) {
-            if (on->uid == uid) {
-                return &on->slot;
-            }
-        }
-        return nullptr;
-    };
+    const auto rosterSlot = [&byUid](const std::string& uid) { return byUid.find(uid); };
     // Someone on a chart but not on the roster is looked up, with a slot of his own.
     std::vector<std::pair<std::string_view, std::uint32_t>> others;
     for (std::size_t i = 0; i < charts_.size(); ++i) {
@@ -131,7 +154,7 @@ void FieldCharts::build(GameManager& gm, const Team& team)
     marks_.assign(slots_.size(), 0);
     play_ = 1;
     pickedCount_ = 0;
-    sheets_.assign(slots_.size(), nullptr);
+    snaps_.assign(slots_.size(), nullptr);
 }
 
 int FieldCharts::injuredOnRoster() const
@@ -164,29 +187,22 @@ void FieldCharts::onField(std::span<Player* const> players)
     }
 }
 
-void FieldCharts::pick(Chart chart, int number, int offset, std::vector<Player*>& out, std::vector<Player*>* all)
-{
-    const std::size_t before = out.size();
-    pickChart({chart, number, offset}, out);
-    if (all) {
-        all->insert(all->end(), out.begin() + static_cast<std::ptrdiff_t>(before), out.end());
-    }
-}
-
-void FieldCharts::pickGroup(std::span<const Pick> picks, std::vector<Player*>& out, std::vector<Player*>& all)
-{
-    out.clear();
-    for (const Pick& p : picks) {
-        pickChart(p, out);
-    }
-    all.insert(all.end(), out.begin(), out.end());
-}
-
-void FieldCharts::pickChart(const Pick& p, std::vector<Player*>& out)
+// Inlined into its two callers: a play makes some nine chart picks per side, each of a few
+// players, so the call itself was a good part of a pick.
+[[gnu::always_inline]] inline void FieldCharts::pickChart(const Pick& p, std::vector<Player*>& out,
+                                                          std::vector<Player*>* all)
 {
     if (p.number <= 0) {
         return;
     }
+    // Each pick goes to `all` as it is made: the same list as appending the role list
+    // afterwards, without a range insert for a handful of players.
+    const auto put = [&out, all](Player* player) {
+        out.push_back(player);
+        if (all) {
+            all->push_back(player);
+        }
+    };
     int taken = 0;
     const std::vector<Entry>& entries = charts_[static_cast<std::size_t>(p.chart)];
     const Entry* entry = entries.data() + std::min(static_cast<std::size_t>(std::max(p.offset, 0)), entries.size());
@@ -198,7 +214,7 @@ void FieldCharts::pickChart(const Pick& p, std::vector<Player*>& out)
     for (; entry != end && taken < p.number; ++entry) {
         if (marks[entry->slot] != play && Team::isEligible(*entry->player)) {
             take(*entry);
-            out.push_back(entry->player);
+            put(entry->player);
             ++taken;
         }
     }
@@ -208,7 +224,20 @@ void FieldCharts::pickChart(const Pick& p, std::vector<Player*>& out)
             return;
         }
         take(*best);
-        out.push_back(best->player);
+        put(best->player);
+    }
+}
+
+void FieldCharts::pick(Chart chart, int number, int offset, std::vector<Player*>& out, std::vector<Player*>* all)
+{
+    pickChart({chart, number, offset}, out, all);
+}
+
+void FieldCharts::pickGroup(std::span<const Pick> picks, std::vector<Player*>& out, std::vector<Player*>& all)
+{
+    out.clear();
+    for (const Pick& p : picks) {
+        pickChart(p, out, &all);
     }
 }
 

@@ -19,7 +19,6 @@ namespace gd {
 
 class GameManager;
 class Player;
-class PlayerStat;
 class Team;
 
 class FieldCharts {
@@ -66,10 +65,10 @@ public:
     // the field by onField()); only the first 32, more than a side ever fields.
     std::span<const std::uint32_t> picked() const { return {picked_.data(), pickedCount_}; }
     Player* player(std::uint32_t slot) const { return slots_[slot]; }
-    // A sheet the game keeps for the player of a slot, so that crediting everybody on the
-    // field looks nobody up; nullptr until the game sets it. Valid while the game's sheets
-    // are: the game owns both.
-    PlayerStat*& sheet(std::uint32_t slot) { return sheets_[slot]; }
+    // The snap count on the game's sheet of the player of a slot, so that crediting
+    // everybody on the field looks nobody up; nullptr until the game sets it. Valid while
+    // the game's sheets are: the game owns both.
+    int*& snaps(std::uint32_t slot) { return snaps_[slot]; }
 
 private:
     // A resolved player and his place in `marks_`.
@@ -90,8 +89,9 @@ private:
         }
     }
     const Entry* bestOfRoster(Chart chart);
-    // Appends the players of one chart's pick to `out`, keeping off those on the field.
-    void pickChart(const Pick& p, std::vector<Player*>& out);
+    // Appends the players of one chart's pick to `out` (and `all` when given), keeping off
+    // those on the field.
+    void pickChart(const Pick& p, std::vector<Player*>& out, std::vector<Player*>* all);
     void pick(Chart chart, int number, int offset, std::vector<Player*>& out, std::vector<Player*>* all);
 
     std::array<std::vector<Entry>, ChartCount> charts_;
@@ -105,7 +105,7 @@ private:
     std::uint32_t play_ = 1;
     std::array<std::uint32_t, 32> picked_{};
     std::size_t pickedCount_ = 0;
-    std::vector<PlayerStat*> sheets_;
+    std::vector<int*> snaps_;
 };
 
 } // namespace gd

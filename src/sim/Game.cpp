@@ -203,15 +203,13 @@ void Game::resetDown()
 
 PlayerStat& Game::getPlayer(const std::string& playerID)
 {
-    auto found = playerStats.find(playerID);
-    if (found != playerStats.end()) {
-        return *found->second;
+    // One hash of the uid for both the look-up and the insertion.
+    auto [at, made] = playerStats.try_emplace(playerID);
+    if (made) {
+        at.value() = std::make_unique<PlayerStat>();
+        at.value()->playerID = playerID;
     }
-    auto sheet = std::make_unique<PlayerStat>();
-    sheet->playerID = playerID;
-    PlayerStat& made = *sheet;
-    playerStats.emplace(playerID, std::move(sheet));
-    return made;
+    return *at->second;
 }
 
 PlayerStat& Game::newSheet(const Player& player)

@@ -145,6 +145,20 @@ public:
     // credit(player, StatFamily::General, StatKey::Snap, 1.0f): everybody on the field, every play.
     void creditSnap(const Player& player) { getPlayer(player).countSnap(); }
 
+    // Calls visit(player, sheet) for every sheet made for a player object (the play
+    // routines' path), in no particular order, and returns how many there were; sheets
+    // made from a uid alone are not visited.
+    template <class Visit>
+    std::size_t visitPlayerSheets(Visit visit) const
+    {
+        for (const Slot& slot : sheetIndex_) {
+            if (slot.player) {
+                visit(*slot.player, *slot.sheet);
+            }
+        }
+        return sheetCount_;
+    }
+
     // The team with the ball; with `offense` not 0, the other team.
     Team* getTeam() const { return getTeam(0); }
     Team* getTeam(int offense) const;

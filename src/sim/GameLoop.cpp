@@ -216,8 +216,9 @@ void GameSimulator::processPlay(Game& game)
 
 namespace {
 
-// The grade of a player's injury roll: his durability, lowered while he plays hurt.
-int injuryGrade(const Game& game, const Player& player)
+// The grade of a player's injury roll: his durability, lowered while he plays hurt. Inlined:
+// every player on the field rolls after every step.
+[[gnu::always_inline]] inline int injuryGrade(const Game& game, const Player& player)
 {
     if (const InjuryManager::Injury* present = game.currentInjury(player)) {
         // Playing hurt: the body gives way more easily.

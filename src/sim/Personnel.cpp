@@ -10,6 +10,7 @@
 #include "league/Team.h"
 #include "sim/Game.h"
 
+#include <climits>
 #include <cstdint>
 #include <initializer_list>
 #include <span>
@@ -57,11 +58,16 @@ void creditSnaps(Game& game, FieldCharts& charts, const List& all)
         return;
     }
     for (const std::uint32_t slot : picked) {
-        PlayerStat*& sheet = charts.sheet(slot);
-        if (!sheet) {
-            sheet = &game.getPlayer(*charts.player(slot));
+        int*& snaps = charts.snaps(slot);
+        if (!snaps) {
+            // The sheet's general family is made by its first snap, as countSnap() does,
+            // and lives as long as the sheet.
+            PlayerStat& sheet = game.getPlayer(*charts.player(slot));
+            snaps = &(sheet.general ? *sheet.general : sheet.general.emplace()).snaps;
         }
-        sheet->countSnap();
+        if (*snaps < INT32_MAX) { // countSnap()'s count
+            ++*snaps;
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/GameInfo.h"
 #include "core/Numbers.h"
+#include "core/OrderedMap.h"
 #include "core/SaveRanges.h"
 #include "core/Split.h"
 #include "league/Player.h"
@@ -223,6 +224,14 @@ void AwardManager::removeAwards(const std::string& playerID)
 {
     awardWinners.erase(playerID);
     std::erase(mvpCandidates, playerID);
+}
+
+void AwardManager::removeAwards(const std::unordered_set<std::string>& playerIDs)
+{
+    // Erasing from the ordered store one key at a time moves everything behind it; the kept
+    // winners stay in their order either way.
+    eraseWhere(awardWinners, [&](const std::string& uid, const auto&) { return playerIDs.contains(uid); });
+    std::erase_if(mvpCandidates, [&](const std::string& uid) { return playerIDs.contains(uid); });
 }
 
 void AwardManager::clear()

@@ -18,6 +18,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace gd {
@@ -125,6 +126,8 @@ public:
     // Forgets a player's awards and takes him out of the MVP race (he is being deleted).
     // Nothing happens for a player without awards.
     void removeAwards(const std::string& playerID);
+    // removeAwards for every uid of the set at once (a batch deletion): one pass over the store.
+    void removeAwards(const std::unordered_set<std::string>& playerIDs);
     // Empties the store and the MVP race (before a load or a new dynasty).
     void clear();
 

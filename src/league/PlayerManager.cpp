@@ -10,7 +10,9 @@
 #include "core/DefaultManager.h"
 #include "platform/Log.h"
 
+#include <algorithm>
 #include <array>
+#include <unordered_set>
 #include <utility>
 
 namespace gd {
@@ -274,15 +276,25 @@ void PlayerManager::removePlayers(const std::vector<std::string>& playerIDs)
 {
     std::unordered_set<std::string> gone;
     TeamManager* teams = gameManager ? gameManager->teamManager : nullptr;
+    // Each team's leaving players, taken off its lists in one walk (a roster and its charts
+    // are independent of every other team's, so the order of the teams does not matter).
+    std::vector<std::pair<Team*, std::vector<std::string>>> byTeam;
     for (const std::string& uid : playerIDs) {
         Player* player = getPlayer(uid);
         if (!player || !gone.insert(uid).second)
             continue;
-        if (Team* team = teams ? teams->getTeamByID(player->teamID) : nullptr)
-            team->removePlayer(*player);
-        if (gameManager && gameManager->awardManager)
-            gameManager->awardManager->removeAwards(uid);
+        Team* team = teams ? teams->getTeamByID(player->teamID) : nullptr;
+        if (!team)
+            continue;
+        auto entry = std::find_if(byTeam.begin(), byTeam.end(), [team](const auto& e) { return e.first == team; });
+        if (entry == byTeam.end())
+            entry = byTeam.insert(byTeam.end(), {team, {}});
+        entry->second.push_back(uid);
     }
+    for (auto& [team, uids] : byTeam)
+        team->removePlayers(uids);
+    if (gameManager && gameManager->awardManager)
+        gameManager->awardManager->removeAwards(gone);
     if (gameManager && gameManager->statManager)
         gameManager->statManager->removeStats(gone);
     eraseWhere(allPlayers, [&](const std::string& uid, const auto&) { return gone.contains(uid); });

@@ -7,7 +7,9 @@
 #include "core/Grade.h"
 #include "core/Rand.h"
 
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <span>
 
 namespace gd {
@@ -78,6 +80,25 @@ bool isPrimary(Player::Position position, skills::Field field)
     return false;
 }
 
+// isPrimary of every skill index, one bit each, for a position: progression asks it for
+// every skill of every player twice a year.
+std::uint32_t primaryMask(Player::Position position)
+{
+    constexpr int kPositions = static_cast<int>(Player::Position::RET) + 1;
+    static const std::array<std::uint32_t, kPositions> masks = [] {
+        std::array<std::uint32_t, kPositions> table{};
+        for (int p = 0; p < kPositions; ++p) {
+            for (int index = 0; index < Player::SKILL_COUNT; ++index) {
+                if (isPrimary(static_cast<Player::Position>(p), skills::byIndex[static_cast<std::size_t>(index)]))
+                    table[static_cast<std::size_t>(p)] |= std::uint32_t{1} << index;
+            }
+        }
+        return table;
+    }();
+    const int p = static_cast<int>(position);
+    return p >= 0 && p < kPositions ? masks[static_cast<std::size_t>(p)] : 0;
+}
+
 // Base gain range [low, high) by potential.
 struct GainRange {
     int low;
@@ -110,36 +131,71 @@ constexpr int kSkillCeiling = 99;
 
 int Player::getOverall(std::string_view code) const
 {
-    if (code == "QB")
-        return weighted(2 * passPower + 2 * passAccuracy + speed + breakTackle + carrying, 7);
-    if (code == "HB")
-        return weighted(3 * breakTackle + 2 * speed + catching + passBlocking + carrying, 8);
-    if (code == "WR")
-        return weighted(2 * routeRunning + 2 * catching + 2 * breakTackle + carrying + speed, 8);
-    if (code == "TE")
-        return weighted(routeRunning + catching + speed + carrying + 2 * breakTackle +
-                            2 * runBlocking,
-                        8);
-    if (code == "OL")
-        return weighted(passBlocking + runBlocking, 2);
-    if (code == "DL")
-        return weighted(2 * passRush + 2 * runStop + tackling, 5);
-    if (code == "LB")
-        return weighted(2 * tackling + coverage, 3);
-    if (code == "CB" || code == "S")
-        return weighted(3 * tackling + 2 * coverage + speed, 6);
-    if (code == "K")
-        return weighted(kickPower + kickAccuracy, 2);
-    if (code == "P")
-        return weighted(2 * kickPower + kickAccuracy, 3);
-    if (code == "ATH")
-        return weighted(speed + tackling, 2);
-    if (code == "KR" || code == "PR")
-        return weighted(3 * breakTackle + speed, 4);
-    if (code == "Hands")
-        return catching;
-    if (code == "ST")
-        return weighted(3 * tackling + speed, 4);
+    // Sorted by the code's first letter first: depth-chart rebuilds ask this for every
+    // player on every chart.
+    const char first = code.empty() ? '\0' : code[0];
+    switch (first) {
+    case 'Q':
+        if (code == "QB")
+            return weighted(2 * passPower + 2 * passAccuracy + speed + breakTackle + carrying, 7);
+        break;
+    case 'H':
+        if (code == "HB")
+            return weighted(3 * breakTackle + 2 * speed + catching + passBlocking + carrying, 8);
+        if (code == "Hands")
+            return catching;
+        break;
+    case 'W':
+        if (code == "WR")
+            return weighted(2 * routeRunning + 2 * catching + 2 * breakTackle + carrying + speed, 8);
+        break;
+    case 'T':
+        if (code == "TE")
+            return weighted(routeRunning + catching + speed + carrying + 2 * breakTackle +
+                                2 * runBlocking,
+                            8);
+        break;
+    case 'O':
+        if (code == "OL")
+            return weighted(passBlocking + runBlocking, 2);
+        break;
+    case 'D':
+        if (code == "DL")
+            return weighted(2 * passRush + 2 * runStop + tackling, 5);
+        break;
+    case 'L':
+        if (code == "LB")
+            return weighted(2 * tackling + coverage, 3);
+        break;
+    case 'C':
+        if (code == "CB")
+            return weighted(3 * tackling + 2 * coverage + speed, 6);
+        break;
+    case 'S':
+        if (code == "S")
+            return weighted(3 * tackling + 2 * coverage + speed, 6);
+        if (code == "ST")
+            return weighted(3 * tackling + speed, 4);
+        break;
+    case 'K':
+        if (code == "K")
+            return weighted(kickPower + kickAccuracy, 2);
+        if (code == "KR")
+            return weighted(3 * breakTackle + speed, 4);
+        break;
+    case 'P':
+        if (code == "P")
+            return weighted(2 * kickPower + kickAccuracy, 3);
+        if (code == "PR")
+            return weighted(3 * breakTackle + speed, 4);
+        break;
+    case 'A':
+        if (code == "ATH")
+            return weighted(speed + tackling, 2);
+        break;
+    default:
+        break;
+    }
     return 35; // RET and unknown codes
 }
 
@@ -299,8 +355,9 @@ Progression Player::calculateProgression(bool season)
     result.player = uid;
     result.stats.reserve(SKILL_COUNT + 1);
     const int before = overall;
+    const std::uint32_t primary = primaryMask(position);
     for (int index = 0; index < SKILL_COUNT; ++index) {
-        const bool faster = isPrimary(position, skills::byIndex[static_cast<std::size_t>(index)]);
+        const bool faster = (primary >> index) & 1u;
         result.stats.push_back(progressStat(index, faster, season));
     }
     getOverall();

@@ -8,9 +8,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
-#include <unordered_set>
 #include <utility>
 
 namespace gd {
@@ -64,6 +64,161 @@ const char* label(Type type)
     }
 }
 
+// Whether the first of two teams about to meet out of conference hosts: the program at
+// least 20 prestige points stronger does; else the one with the smaller share of home
+// games; else (equal shares, or a side without a game yet, whose NaN share compares false
+// both ways) a coin.
+template <class Share>
+bool firstHosts(float firstPrestige, float secondPrestige, Share shares)
+{
+    const int gap = static_cast<int>(firstPrestige - secondPrestige);
+    if (gap >= kHostPrestigeGap) {
+        return true;
+    }
+    if (gap <= -kHostPrestigeGap) {
+        return false;
+    }
+    const auto [ourShare, theirShare] = shares();
+    if (ourShare < theirShare) {
+        return true;
+    }
+    if (theirShare < ourShare) {
+        return false;
+    }
+    return Rand::randInt(0, 2) == 1;
+}
+
+// The out-of-conference filling asks thousands of times who is free in a week, who may meet
+// whom and who has hosted how often, always about the same few hundred games. This keeps
+// those answers per team, by its index in the registry, and moves them with every game the
+// filling creates, so each question is a look at a few numbers instead of a walk of the
+// team's games by uid. The answers are exactly those of isFree, potentialMatchup and
+// getHomeGamePercent: built from the same games of the season, walked the same way. It
+// lives for one filling only, in which no team and no game is removed.
+class OpenDates {
+public:
+    OpenDates(const MatchupManager& schedule, const TeamManager& teams, const ConferenceManager* conferences,
+              int season)
+        : teams_(teams), count_(teams.allTeams.size()), met_(count_ * count_, 0)
+    {
+        std::vector<std::string> conferenceNames;
+        sides_.reserve(count_);
+        for (const auto& [uid, team] : teams.allTeams) {
+            Side side;
+            side.uid = &uid;
+            side.prestige = team->programPrestige;
+            const auto name = std::find(conferenceNames.begin(), conferenceNames.end(), team->conference);
+            side.conference = static_cast<int>(name - conferenceNames.begin());
+            if (name == conferenceNames.end()) {
+                conferenceNames.push_back(team->conference);
+            }
+            const Conference* conference = conferences ? conferences->getConference(team->conference) : nullptr;
+            side.playsOwnConference = conference && conference->conferenceGames > 0;
+            side.lower = conference && conference->fcs;
+            sides_.push_back(side);
+        }
+        for (std::size_t i = 0; i < count_; ++i) {
+            const Team& team = *teams.allTeams.values_container()[i].second;
+            Side& side = sides_[i];
+            for (const std::string& id : team.matchups) {
+                const Matchup* game = schedule.getMatchup(id);
+                if (!game || game->season != season) {
+                    continue;
+                }
+                ++side.games;
+                side.home += game->homeTeam == *side.uid ? 1 : 0;
+                side.weeks |= weekBit(game->week);
+                markMet(i, indexOf(game->awayTeam));
+                markMet(i, indexOf(game->homeTeam));
+            }
+        }
+    }
+
+    std::size_t size() const { return count_; }
+    const std::string& uid(std::size_t team) const { return *sides_[team].uid; }
+    float prestige(std::size_t team) const { return sides_[team].prestige; }
+
+    // isFree: fewer than 12 games and none in that week.
+    bool isFree(std::size_t team, int week) const
+    {
+        const Side& side = sides_[team];
+        return (side.weeks & weekBit(week)) == 0 && side.games < MatchupManager::SEASON_GAMES;
+    }
+
+    // potentialMatchup.
+    bool mayMeet(std::size_t a, std::size_t b, bool fcs) const
+    {
+        if (a == b) {
+            return false;
+        }
+        const Side& sideA = sides_[a];
+        const Side& sideB = sides_[b];
+        if (sideA.playsOwnConference && sideA.conference == sideB.conference) {
+            return false;
+        }
+        if ((sideA.lower && sideB.lower) || ((sideA.lower || sideB.lower) && !fcs)) {
+            return false;
+        }
+        return met_[a * count_ + b] == 0;
+    }
+
+    // getHomeGamePercent.
+    float homeShare(std::size_t team) const
+    {
+        const Side& side = sides_[team];
+        if (side.games == 0) {
+            return std::numeric_limits<float>::quiet_NaN();
+        }
+        return static_cast<float>(side.home) / static_cast<float>(side.games);
+    }
+
+    // A game just created: both teams' lists gained it, the away team's first.
+    void add(std::size_t away, std::size_t home, int week)
+    {
+        for (const std::size_t team : {away, home}) {
+            Side& side = sides_[team];
+            ++side.games;
+            side.weeks |= weekBit(week);
+            markMet(team, away);
+            markMet(team, home);
+        }
+        ++sides_[home].home;
+    }
+
+private:
+    struct Side {
+        const std::string* uid = nullptr;
+        float prestige = 0.0f;
+        int conference = 0; // equal for equal conference names
+        bool playsOwnConference = false;
+        bool lower = false;
+        int games = 0;
+        int home = 0;
+        std::uint32_t weeks = 0; // bit w: a game in week w (only 1..13 are ever asked)
+    };
+
+    static std::uint32_t weekBit(int week) { return week >= 0 && week < 32 ? std::uint32_t{1} << week : 0; }
+
+    // The registry index of a uid, or count_ for a team that is not registered.
+    std::size_t indexOf(const std::string& uid) const
+    {
+        const auto found = teams_.allTeams.find(uid);
+        return found == teams_.allTeams.end() ? count_ : static_cast<std::size_t>(found - teams_.allTeams.begin());
+    }
+
+    void markMet(std::size_t team, std::size_t other)
+    {
+        if (other < count_) {
+            met_[team * count_ + other] = 1;
+        }
+    }
+
+    const TeamManager& teams_;
+    std::size_t count_;
+    std::vector<Side> sides_;
+    std::vector<std::uint8_t> met_; // [a * count + b]: a has a game of the season with b
+};
+
 } // namespace
 
 void MatchupManager::shuffleList(std::vector<std::string>& list)
@@ -92,24 +247,71 @@ void MatchupManager::scheduleOutOfConference(int season)
         weeks.push_back(w);
     }
     shuffleList(weeks);
+    if (!gameManager || !gameManager->teamManager) {
+        return; // no team is free
+    }
+    // The steps of getFreeTeams, sortTeams and findMatchup on team indices: the same teams in
+    // the same order, the same draws in the same order.
+    OpenDates dates(*this, *gameManager->teamManager, gameManager->conferenceManager, season);
+    std::vector<std::size_t> free;
+    std::vector<std::size_t> snapshot;
+    std::vector<char> taken(dates.size());
+    std::vector<std::pair<float, std::size_t>> keyed;
+    std::vector<std::size_t> picks;
     for (int pass = 0; pass < kFillingPasses; ++pass) {
         const bool lowerDivision = pass % 2 == 1;
         for (const int week : weeks) {
-            std::vector<std::string> free = getFreeTeams(season, week);
-            const std::vector<std::string> snapshot = free;
-            std::unordered_set<std::string> taken;
-            for (const std::string& team : snapshot) {
-                if (taken.count(team) != 0) {
+            free.clear();
+            for (std::size_t team = 0; team < dates.size(); ++team) {
+                if (dates.isFree(team, week)) {
+                    free.push_back(team);
+                }
+            }
+            snapshot = free;
+            std::fill(taken.begin(), taken.end(), 0);
+            for (const std::size_t team : snapshot) {
+                if (taken[team] != 0) {
                     continue;
                 }
-                const std::vector<std::string> candidates = sortTeams(free, week % 3 == 0);
-                const std::string opponent = findMatchup(team, candidates, season, week, lowerDivision);
-                if (opponent.empty()) {
+                // sortTeams: by prestige (std::sort, ties as it leaves them: it sees the same
+                // keys in the same order), else keyed by one draw per team in list order.
+                keyed.clear();
+                const bool byPrestige = week % 3 == 0;
+                for (const std::size_t other : free) {
+                    keyed.emplace_back(byPrestige ? dates.prestige(other) : Rand::randF(0.0f, 1.0f), other);
+                }
+                const auto byKey = [](const auto& a, const auto& b) { return a.first < b.first; };
+                if (byPrestige) {
+                    std::sort(keyed.begin(), keyed.end(), byKey);
+                } else {
+                    std::stable_sort(keyed.begin(), keyed.end(), byKey);
+                }
+                // findMatchup.
+                picks.clear();
+                for (const auto& [key, other] : keyed) {
+                    if (dates.mayMeet(team, other, lowerDivision)) {
+                        picks.push_back(other);
+                        if (static_cast<int>(picks.size()) == kMaxCandidates) {
+                            break;
+                        }
+                    }
+                }
+                if (picks.empty()) {
                     continue;
                 }
+                const std::size_t opponent =
+                    picks[static_cast<std::size_t>(Rand::randInt(0, static_cast<int>(picks.size())))];
+                const bool weHost = firstHosts(dates.prestige(team), dates.prestige(opponent), [&] {
+                    return std::pair{dates.homeShare(team), dates.homeShare(opponent)};
+                });
+                const std::size_t away = weHost ? opponent : team;
+                const std::size_t home = weHost ? team : opponent;
+                createMatchup(dates.uid(away), dates.uid(home), Type::OutOfConference, week, season);
+                dates.add(away, home, week);
+
                 free.erase(std::find(free.begin(), free.end(), team));
                 free.erase(std::find(free.begin(), free.end(), opponent));
-                taken.insert(opponent);
+                taken[opponent] = 1;
             }
         }
     }
@@ -197,24 +399,9 @@ std::string MatchupManager::findMatchup(const std::string& team,
         candidates[static_cast<std::size_t>(Rand::randInt(0, static_cast<int>(candidates.size())))];
     const Team* us = gameManager->teamManager->getTeamByID(team);
     const Team* them = gameManager->teamManager->getTeamByID(opponent);
-    bool weHost = false;
-    const int gap = static_cast<int>(us->programPrestige - them->programPrestige);
-    if (gap >= kHostPrestigeGap) {
-        weHost = true;
-    } else if (gap <= -kHostPrestigeGap) {
-        weHost = false;
-    } else {
-        const float ourShare = getHomeGamePercent(team, season);
-        const float theirShare = getHomeGamePercent(opponent, season);
-        // A share that is not a number (no game yet) compares false both ways: the coin decides.
-        if (ourShare < theirShare) {
-            weHost = true;
-        } else if (theirShare < ourShare) {
-            weHost = false;
-        } else {
-            weHost = Rand::randInt(0, 2) == 1;
-        }
-    }
+    const bool weHost = firstHosts(us->programPrestige, them->programPrestige, [&] {
+        return std::pair{getHomeGamePercent(team, season), getHomeGamePercent(opponent, season)};
+    });
     if (weHost) {
         createMatchup(opponent, team, Type::OutOfConference, week, season);
     } else {

@@ -167,6 +167,43 @@ void Team::removePlayer(Player& player)
     }
 }
 
+void Team::removePlayers(std::span<const std::string> uids)
+{
+    // The uids sorted once, so that each list is walked once; each uid still leaves only its
+    // first place in a list, as eraseFirst takes it, and the rest keep their order.
+    std::vector<const std::string*> sorted;
+    sorted.reserve(uids.size());
+    for (const std::string& uid : uids) {
+        sorted.push_back(&uid);
+    }
+    std::sort(sorted.begin(), sorted.end(), [](const std::string* a, const std::string* b) { return *a < *b; });
+    std::vector<char> taken(sorted.size());
+    const auto strip = [&](std::vector<std::string>& list) {
+        std::fill(taken.begin(), taken.end(), 0);
+        auto kept = list.begin();
+        for (auto it = list.begin(); it != list.end(); ++it) {
+            const auto found = std::lower_bound(sorted.begin(), sorted.end(), *it,
+                                                [](const std::string* a, const std::string& b) { return *a < b; });
+            if (found != sorted.end() && **found == *it) {
+                char& gone = taken[static_cast<std::size_t>(found - sorted.begin())];
+                if (gone == 0) {
+                    gone = 1;
+                    continue;
+                }
+            }
+            if (kept != it) {
+                *kept = std::move(*it);
+            }
+            ++kept;
+        }
+        list.erase(kept, list.end());
+    };
+    strip(roster);
+    for (auto it = depthChart.begin(); it != depthChart.end(); ++it) {
+        strip(it.value());
+    }
+}
+
 void Team::addMatchup(const std::string& matchupID)
 {
     matchups.push_back(matchupID);

@@ -33,13 +33,29 @@ public:
     // The index of a code in depthChartPositions, or -1.
     static int depthChartIndex(std::string_view code)
     {
-        for (std::size_t i = 0; i < depthChartPositions.size(); ++i) {
-            const std::string_view known = depthChartPositions[i];
-            if (known.size() == code.size() && !code.empty() && known[0] == code[0] && known == code) {
-                return static_cast<int>(i);
-            }
+        // By the first letter and the length, then checked in full: charts are looked up
+        // by code in every pass over a roster and every unit overall.
+        if (code.empty()) {
+            return -1;
         }
-        return -1;
+        const bool one = code.size() == 1;
+        const bool two = code.size() == 2;
+        int index = -1;
+        switch (code[0]) {
+        case 'Q': index = 0; break;
+        case 'H': index = two ? 1 : 14; break; // HB, Hands
+        case 'W': index = 2; break;
+        case 'T': index = 3; break;
+        case 'O': index = 4; break;
+        case 'D': index = 5; break;
+        case 'L': index = 6; break;
+        case 'C': index = 7; break;
+        case 'S': index = one ? 8 : 13; break;  // S, ST
+        case 'K': index = one ? 9 : 11; break;  // K, KR
+        case 'P': index = one ? 10 : 12; break; // P, PR
+        default: return -1;
+        }
+        return depthChartPositions[static_cast<std::size_t>(index)] == code ? index : -1;
     }
     // Boost groups: offence 0 QB, 1 HB, 2 WR, 3 TE, 4 OL; defence 0 DL, 1 LB, 2 CB, 3 S.
     static constexpr int OFF_BOOST_GROUPS = 5;
@@ -132,6 +148,8 @@ public:
     void addPlayer(GameManager& gm, Player& player);
     // Removes the first occurrence of the player's uid from the roster and every chart.
     void removePlayer(Player& player);
+    // removePlayer for each of these distinct uids, in one walk of the roster and each chart.
+    void removePlayers(std::span<const std::string> uids);
 
     // Appends a matchup uid.
     void addMatchup(const std::string& matchupID);

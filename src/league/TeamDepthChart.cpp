@@ -16,9 +16,12 @@
 #include "league/RosterRequirements.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cstdint>
+#include <span>
 #include <utility>
+#include <vector>
 
 namespace gd {
 
@@ -253,6 +256,47 @@ void Team::initializeDepthChart()
     }
 }
 
+namespace {
+
+// A chart entry while its chart is sorted, its key looked up once: the players who may play
+// first, the redshirting (and anyone not registered) last; then the better overall at the
+// chart's code first. `index` is where the uid stands in the list being sorted.
+struct Ranked {
+    std::uint32_t index;
+    bool last;
+    int overall;
+};
+
+// Stable, so that equal players keep their roster order from run to run. A stable sort's
+// result is fixed by the keys and the starting order alone, so sorting these small records
+// and then placing the uids gives the order sorting the uids themselves would.
+void sortRanked(std::span<Ranked> entries)
+{
+    const auto before = [](const Ranked& a, const Ranked& b) {
+        if (a.last != b.last) {
+            return !a.last;
+        }
+        return a.overall > b.overall;
+    };
+    // Most charts hold a dozen players or fewer: an insertion sort (stable: an entry only
+    // passes those it strictly goes before) spares stable_sort's buffer.
+    constexpr std::size_t kShort = 24;
+    if (entries.size() > kShort) {
+        std::stable_sort(entries.begin(), entries.end(), before);
+        return;
+    }
+    for (std::size_t i = 1; i < entries.size(); ++i) {
+        const Ranked entry = entries[i];
+        std::size_t k = i;
+        for (; k > 0 && before(entry, entries[k - 1]); --k) {
+            entries[k] = entries[k - 1];
+        }
+        entries[k] = entry;
+    }
+}
+
+} // namespace
+
 void Team::resetDepthChart(GameManager& gm, std::string_view position)
 {
     const bool all = position == "ALL";
@@ -266,32 +310,65 @@ void Team::resetDepthChart(GameManager& gm, std::string_view position)
         return;
     }
     std::array<Chart*, depthChartPositions.size()> charts{};
+    ChartMask present = 0; // the emptied charts the team has
     for (int i = 0; i < kChartCount; ++i) {
         if (emptied & (1u << i)) {
             charts[static_cast<std::size_t>(i)] = chartOf(*this, depthChartPositions[static_cast<std::size_t>(i)]);
-            if (Chart* chart = charts[static_cast<std::size_t>(i)]) {
-                chart->clear();
+            if (charts[static_cast<std::size_t>(i)]) {
+                present = static_cast<ChartMask>(present | (1u << i));
             }
         }
     }
-    for (const std::string& uid : roster) {
-        const Player* player = lookUp(gm, uid);
+    // Each roster player is looked up once and ranked on every chart he stands on, the
+    // charts' entries laid out one chart after the other in roster order; then each chart
+    // is sorted as sortDepthChart sorts it (the same players with the same keys: nothing
+    // changes in between) and written back.
+    struct Placed {
+        std::uint32_t rosterIndex;
+        const Player* player;
+        ChartMask on;
+    };
+    std::vector<Placed> placed;
+    placed.reserve(roster.size());
+    std::array<std::uint32_t, depthChartPositions.size() + 1> start{};
+    for (std::size_t r = 0; r < roster.size(); ++r) {
+        const Player* player = lookUp(gm, roster[r]);
         if (!player) {
             continue;
         }
-        const ChartMask on = chartsOf(player->position) & emptied;
-        for (int i = 0; i < kChartCount; ++i) {
-            if ((on & (1u << i)) && charts[static_cast<std::size_t>(i)]) {
-                charts[static_cast<std::size_t>(i)]->push_back(uid);
-            }
+        const auto on = static_cast<ChartMask>(chartsOf(player->position) & present);
+        if (on == 0) {
+            continue;
+        }
+        placed.push_back({static_cast<std::uint32_t>(r), player, on});
+        for (unsigned rest = on; rest != 0; rest &= rest - 1) {
+            ++start[static_cast<std::size_t>(std::countr_zero(rest)) + 1];
         }
     }
-    if (all) {
-        for (const std::string_view code : depthChartPositions) {
-            sortDepthChart(gm, code);
+    for (std::size_t i = 0; i < depthChartPositions.size(); ++i) {
+        start[i + 1] += start[i];
+    }
+    std::vector<Ranked> ranked(start.back());
+    std::array<std::uint32_t, depthChartPositions.size()> next{};
+    std::copy(start.begin(), start.end() - 1, next.begin());
+    for (const Placed& entry : placed) {
+        for (unsigned rest = entry.on; rest != 0; rest &= rest - 1) {
+            const auto i = static_cast<std::size_t>(std::countr_zero(rest));
+            ranked[next[i]++] =
+                Ranked{entry.rosterIndex, entry.player->redshirt == 2, entry.player->getOverall(depthChartPositions[i])};
         }
-    } else {
-        sortDepthChart(gm, position);
+    }
+    for (std::size_t i = 0; i < depthChartPositions.size(); ++i) {
+        Chart* chart = charts[i];
+        if (!chart) {
+            continue;
+        }
+        const std::span<Ranked> entries(ranked.data() + start[i], start[i + 1] - start[i]);
+        sortRanked(entries);
+        chart->resize(entries.size()); // the uids are assigned over the old ones
+        for (std::size_t k = 0; k < entries.size(); ++k) {
+            (*chart)[k] = roster[entries[k].index];
+        }
     }
 }
 
@@ -303,29 +380,21 @@ void Team::sortDepthChart(GameManager& gm, std::string_view position)
     if (!chart) {
         return;
     }
-    struct Entry {
-        std::string uid;
-        bool last;   // redshirting this season, or not a registered player
-        int overall; // at this chart's code
-    };
-    std::vector<Entry> entries;
+    std::vector<Ranked> entries;
     entries.reserve(chart->size());
-    for (std::string& uid : *chart) {
-        const Player* player = lookUp(gm, uid);
+    for (std::size_t i = 0; i < chart->size(); ++i) {
+        const Player* player = lookUp(gm, (*chart)[i]);
         const bool last = !player || player->redshirt == 2;
         const int overall = player ? player->getOverall(position) : INT_MIN;
-        entries.push_back({std::move(uid), last, overall});
+        entries.push_back({static_cast<std::uint32_t>(i), last, overall});
     }
-    // Stable so that equal players keep their roster order from run to run.
-    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        if (a.last != b.last) {
-            return !a.last;
-        }
-        return a.overall > b.overall;
-    });
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        (*chart)[i] = std::move(entries[i].uid);
+    sortRanked(entries);
+    Chart sorted;
+    sorted.reserve(chart->size());
+    for (const Ranked& entry : entries) {
+        sorted.push_back(std::move((*chart)[entry.index]));
     }
+    *chart = std::move(sorted);
 }
 
 void Team::softResetDepthChart(GameManager& gm)

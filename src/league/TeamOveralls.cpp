@@ -85,11 +85,12 @@ std::span<const int> Team::Starters::of(std::string_view code, int count) const
         return {};
     }
     Chart& chart = charts_[static_cast<std::size_t>(index)];
+    const auto wanted = static_cast<std::size_t>(count);
     if (!chart.known) {
         chart.known = true;
         chart.uids = team_.findChart(code);
+        chart.overalls.reserve(wanted);
     }
-    const auto wanted = static_cast<std::size_t>(count);
     while (chart.uids && chart.overalls.size() < wanted && chart.next < chart.uids->size()) {
         const Player* player = gm_.playerManager->getPlayer((*chart.uids)[chart.next++]);
         if (player && isEligible(*player)) {

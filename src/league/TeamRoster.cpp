@@ -21,9 +21,24 @@ constexpr int kOffense = 0;
 constexpr int kDefense = 1;
 constexpr int kSpecialTeams = 2;
 
-int unitOf(Pos position)
+// TeamManager::getType of the position's code, without building the code.
+constexpr int unitOf(Pos position)
 {
-    return TeamManager::getType(PlayerHelper::positionString(position));
+    switch (position) {
+    case Pos::QB:
+    case Pos::HB:
+    case Pos::WR:
+    case Pos::TE:
+    case Pos::OL:
+        return kOffense;
+    case Pos::DL:
+    case Pos::LB:
+    case Pos::CB:
+    case Pos::S:
+        return kDefense;
+    default:
+        return kSpecialTeams;
+    }
 }
 
 // Players a freshly built unit gets: offense 28, defense 30, special teams 2.

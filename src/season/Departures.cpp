@@ -85,6 +85,127 @@ bool keepsDestination(int better)
     return roll <= 25.0f;
 }
 
+// Team::getDepthChartPosition for every player of one team with the same players ignored:
+// each chart's places are counted once, in one walk, instead of once per player. `ignore`
+// is drawn from `leaving`, so a uid that is not leaving needs no look at it.
+class ChartPlaces {
+public:
+    ChartPlaces(const Team& team, const std::unordered_set<std::string>& leaving, const std::vector<std::string>& ignore)
+        : team_(team), leaving_(leaving), ignore_(ignore)
+    {
+    }
+
+    int of(const Player& player)
+    {
+        const std::string code = PlayerHelper::positionString(player.position);
+        const int index = Team::depthChartIndex(code);
+        if (index < 0) {
+            return -1; // no such chart
+        }
+        Places& places = charts_[static_cast<std::size_t>(index)];
+        if (!places.known) {
+            places.known = true;
+            places.chart = team_.findChart(code);
+            if (places.chart) {
+                int place = 0;
+                places.before.reserve(places.chart->size());
+                for (const std::string& uid : *places.chart) {
+                    places.before.push_back(place);
+                    if (!leaving_.contains(uid) || std::find(ignore_.begin(), ignore_.end(), uid) == ignore_.end()) {
+                        ++place;
+                    }
+                }
+            }
+        }
+        if (!places.chart) {
+            return -1;
+        }
+        const auto found = std::find(places.chart->begin(), places.chart->end(), player.uid);
+        return found == places.chart->end() ? -1 : places.before[static_cast<std::size_t>(found - places.chart->begin())];
+    }
+
+private:
+    struct Places {
+        bool known = false;
+        const std::vector<std::string>* chart = nullptr;
+        std::vector<int> before; // per entry: the entries not ignored ahead of it
+    };
+
+    const Team& team_;
+    const std::unordered_set<std::string>& leaving_;
+    const std::vector<std::string>& ignore_;
+    std::array<Places, Team::depthChartPositions.size()> charts_;
+};
+
+// How many players of a team's chart are at least as good as a transfer: asked of every
+// league team for every transfer. Each chart's overalls (its registered players') are kept
+// sorted until a move changes that chart: the player's old team loses him from every chart,
+// his new team's chart of his position is rebuilt. Overalls do not change meanwhile.
+class ChartOveralls {
+public:
+    explicit ChartOveralls(const PlayerManager& players, std::size_t teams) : players_(players), charts_(teams) {}
+
+    int atLeast(const Team& team, std::size_t teamIndex, const std::string& code, int overall)
+    {
+        const int index = Team::depthChartIndex(code);
+        if (index < 0) {
+            return count(team, code, overall); // no chart of the usual codes: nothing to keep
+        }
+        Sorted& sorted = charts_[teamIndex][static_cast<std::size_t>(index)];
+        if (!sorted.known) {
+            sorted.known = true;
+            sorted.overalls.clear();
+            if (const auto chart = team.depthChart.find(code); chart != team.depthChart.end()) {
+                for (const std::string& mateID : chart->second) {
+                    if (const Player* mate = players_.getPlayer(mateID)) {
+                        sorted.overalls.push_back(mate->overall);
+                    }
+                }
+            }
+            std::sort(sorted.overalls.begin(), sorted.overalls.end());
+        }
+        const auto first = std::lower_bound(sorted.overalls.begin(), sorted.overalls.end(), overall);
+        return static_cast<int>(sorted.overalls.end() - first);
+    }
+
+    void forget(std::size_t teamIndex)
+    {
+        for (Sorted& sorted : charts_[teamIndex]) {
+            sorted.known = false;
+        }
+    }
+
+    void forget(std::size_t teamIndex, const std::string& code)
+    {
+        if (const int index = Team::depthChartIndex(code); index >= 0) {
+            charts_[teamIndex][static_cast<std::size_t>(index)].known = false;
+        }
+    }
+
+private:
+    struct Sorted {
+        bool known = false;
+        std::vector<int> overalls; // ascending
+    };
+
+    int count(const Team& team, const std::string& code, int overall) const
+    {
+        int better = 0;
+        if (const auto chart = team.depthChart.find(code); chart != team.depthChart.end()) {
+            for (const std::string& mateID : chart->second) {
+                const Player* mate = players_.getPlayer(mateID);
+                if (mate && mate->overall >= overall) {
+                    ++better;
+                }
+            }
+        }
+        return better;
+    }
+
+    const PlayerManager& players_;
+    std::vector<std::array<Sorted, Team::depthChartPositions.size()>> charts_;
+};
+
 } // namespace
 
 void OffseasonManager::getGraduatingPlayers()
@@ -163,6 +284,7 @@ void OffseasonManager::getTransferPlayers()
             }
         }
 
+        ChartPlaces places(team, leaving, ignore);
         std::vector<const Player*> candidates;
         for (const std::string& uid : team.roster) {
             const Player* player = players.getPlayer(uid);
@@ -170,7 +292,7 @@ void OffseasonManager::getTransferPlayers()
                 continue;
             }
             const LeavingRule* rule = leavingRule(player->position);
-            const int depth = team.getDepthChartPosition(*player, ignore);
+            const int depth = places.of(*player);
             if (!rule || depth < rule->transferDepth || Rand::randF(0.0f, 100.0f) < rule->transfer) {
                 continue;
             }
@@ -222,6 +344,11 @@ void OffseasonManager::moveTransfers()
         }
     }
 
+    ChartOveralls chartOveralls(players, destinations.size());
+    const auto destinationIndex = [&destinations](const Team* team) {
+        return static_cast<std::size_t>(std::find(destinations.begin(), destinations.end(), team) - destinations.begin());
+    };
+
     for (const std::string& uid : transferingOutPlayers) {
         Player* player = players.getPlayer(uid);
         Team* old = player ? teams.getTeamByID(player->teamID) : nullptr;
@@ -234,24 +361,18 @@ void OffseasonManager::moveTransfers()
             continue;
         }
         players.leaveTeam(*player);
+        if (const std::size_t index = destinationIndex(old); index < destinations.size()) {
+            chartOveralls.forget(index);
+        }
 
         const std::string code = PlayerHelper::positionString(player->position);
         std::vector<Team*> kept;
-        for (Team* candidate : destinations) {
-            Team& team = *candidate;
+        for (std::size_t index = 0; index < destinations.size(); ++index) {
+            Team& team = *destinations[index];
             if (&team == old) {
                 continue;
             }
-            int better = 0;
-            if (const auto chart = team.depthChart.find(code); chart != team.depthChart.end()) {
-                for (const std::string& mateID : chart->second) {
-                    const Player* mate = players.getPlayer(mateID);
-                    if (mate && mate->overall >= player->overall) {
-                        ++better;
-                    }
-                }
-            }
-            if (keepsDestination(better)) {
+            if (keepsDestination(chartOveralls.atLeast(team, index, code, player->overall))) {
                 kept.push_back(&team);
             }
         }
@@ -267,6 +388,9 @@ void OffseasonManager::moveTransfers()
 
         destination->addPlayer(gm, *player);
         destination->resetDepthChart(gm, code);
+        if (const std::size_t index = destinationIndex(destination); index < destinations.size()) {
+            chartOveralls.forget(index, code);
+        }
         player->setNumber(0);
         TeamManager::setNumber(gm, *destination, *player);
 

@@ -178,6 +178,7 @@ void OffseasonManager::playerProgression(bool season)
     if (!gameManager || !gameManager->playerManager) {
         return;
     }
+    playerProgressions.reserve(gameManager->playerManager->allPlayers.size());
     for (const auto& entry : gameManager->playerManager->allPlayers) {
         Player& player = *entry.second;
         // At training the freshmen who just joined from recruiting have nothing to train yet.

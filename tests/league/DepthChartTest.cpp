@@ -81,6 +81,15 @@ protected:
 
 // ---- Building the charts --------------------------------------------------------------------
 
+TEST(DepthChartIndexTest, EveryCodeFindsItsChartAndNothingElseDoes)
+{
+    for (std::size_t i = 0; i < Team::depthChartPositions.size(); ++i)
+        EXPECT_EQ(Team::depthChartIndex(Team::depthChartPositions[i]), static_cast<int>(i)) << i;
+    for (const std::string_view code : {"", "Q", "QBB", "H", "HBX", "Han", "Handz", "SS", "STT", "KRR", "PP", "ATH", "RET",
+                                        "ALL", "qb", "hands"})
+        EXPECT_EQ(Team::depthChartIndex(code), -1) << code;
+}
+
 TEST_F(DepthChartTest, EachPositionStandsOnItsOwnCharts)
 {
     struct Row {

@@ -253,6 +253,29 @@ TEST_F(TeamTest, RosterAndChartsFollowThePlayer)
     EXPECT_TRUE(team.depthChart.at("Hands").empty());
 }
 
+TEST_F(TeamTest, RemovingSeveralPlayersAtOnceIsRemovingThemOneByOne)
+{
+    // A uid listed twice (a hand-edited save) loses only its first place, as removePlayer takes it.
+    Team batch;
+    batch.roster = {"PLYR01", "PLYR02", "PLYR03", "PLYR02", "PLYR04"};
+    batch.depthChart.at("QB") = {"PLYR03", "PLYR01", "PLYR02"};
+    batch.depthChart.at("Hands") = {"PLYR02", "PLYR04", "PLYR02"};
+    Team single = batch;
+
+    const std::vector<std::string> leaving = {"PLYR04", "PLYR02", "NOSUCH"};
+    batch.removePlayers(leaving);
+    for (const std::string& uid : leaving) {
+        Player player;
+        player.uid = uid;
+        single.removePlayer(player);
+    }
+    EXPECT_EQ(batch.roster, (std::vector<std::string>{"PLYR01", "PLYR03", "PLYR02"}));
+    EXPECT_EQ(batch.depthChart.at("Hands"), (std::vector<std::string>{"PLYR02"}));
+    for (const std::string_view code : Team::depthChartPositions)
+        EXPECT_EQ(batch.depthChart.at(std::string(code)), single.depthChart.at(std::string(code))) << code;
+    EXPECT_EQ(batch.roster, single.roster);
+}
+
 TEST_F(TeamTest, MatchupListRemovesTheFirstOccurrenceOnly)
 {
     Team team;

@@ -48,11 +48,36 @@ struct UidHash {
     }
 };
 
+// Equality of two record uids. The game's uids are six characters: for four to eight the
+// first and the last four bytes together cover every byte, so two loads compare them without
+// a call to memcmp; other lengths go to memcmp. The same answer as std::string's ==.
+struct UidEqual {
+    bool operator()(const std::string& a, const std::string& b) const noexcept
+    {
+        const std::size_t n = a.size();
+        if (n != b.size()) {
+            return false;
+        }
+        if (n < 4 || n > 8) {
+            return std::memcmp(a.data(), b.data(), n) == 0;
+        }
+        std::uint32_t a0 = 0;
+        std::uint32_t a1 = 0;
+        std::uint32_t b0 = 0;
+        std::uint32_t b1 = 0;
+        std::memcpy(&a0, a.data(), 4);
+        std::memcpy(&a1, a.data() + n - 4, 4);
+        std::memcpy(&b0, b.data(), 4);
+        std::memcpy(&b1, b.data() + n - 4, 4);
+        return ((a0 ^ b0) | (a1 ^ b1)) == 0;
+    }
+};
+
 // A manager's records by uid, in insertion order. The records live in their own
 // allocations, so a record pointer stays valid while others are added; a reference into
 // the map itself (a key) is good only until the next insertion.
 template <class Record>
-using RecordMap = tsl::ordered_map<std::string, std::unique_ptr<Record>, UidHash, std::equal_to<std::string>,
+using RecordMap = tsl::ordered_map<std::string, std::unique_ptr<Record>, UidHash, UidEqual,
                                    std::allocator<std::pair<std::string, std::unique_ptr<Record>>>,
                                    std::vector<std::pair<std::string, std::unique_ptr<Record>>>>;
 

@@ -456,6 +456,9 @@ void totalValues(F& into, std::span<const F* const> stats, const Layout<F, N>& l
         if (!stat) {
             continue;
         }
+        // Every game books each sheet into three scopes: unrolled, the member pointers and
+        // the "lng" test of the constant layout fold away, and each value is one add.
+#pragma GCC unroll 16
         for (const Value<F>& value : layout.values) {
             std::int32_t& to = into.*value.member;
             if (value.key == StatKey::Lng) {

@@ -37,33 +37,34 @@ void StatManager::addToScope(Scope& scope, const char* word, const std::string& 
         entry->type = word;
         it = scope.emplace(playerID, std::move(entry)).first;
     }
-    stat.type = word;
     const PlayerStat* one = &stat;
     it.value()->total(std::span<const PlayerStat* const>(&one, 1));
 }
 
 void StatManager::addGameStat(const std::string& playerID, PlayerStat& stat)
 {
-    addToScope(lastGameStats, "Game", playerID, std::hash<std::string>{}(playerID), stat);
+    addToScope(lastGameStats, "Game", playerID, UidHash{}(playerID), stat);
 }
 
 void StatManager::addSeasonStat(const std::string& playerID, PlayerStat& stat)
 {
-    addToScope(seasonStats, "Season", playerID, std::hash<std::string>{}(playerID), stat);
+    addToScope(seasonStats, "Season", playerID, UidHash{}(playerID), stat);
 }
 
 void StatManager::addCareerStat(const std::string& playerID, PlayerStat& stat)
 {
-    addToScope(careerStats, "Career", playerID, std::hash<std::string>{}(playerID), stat);
+    addToScope(careerStats, "Career", playerID, UidHash{}(playerID), stat);
 }
 
 void StatManager::addStat(const std::string& playerID, PlayerStat& stat)
 {
     // Every game books some sixty lines into three scopes: the uid is hashed once.
-    const std::size_t hash = std::hash<std::string>{}(playerID);
+    const std::size_t hash = UidHash{}(playerID);
     addToScope(lastGameStats, "Game", playerID, hash, stat);
     addToScope(seasonStats, "Season", playerID, hash, stat);
     addToScope(careerStats, "Career", playerID, hash, stat);
+    // Totalling never reads the line's type, so it is set once, to the last scope's.
+    stat.type = "Career";
 }
 
 void StatManager::removeStats(const std::string& playerID)

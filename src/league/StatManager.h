@@ -2,9 +2,8 @@
 
 #include "core/GameManager.h"
 #include "core/Helper.h"
+#include "core/OrderedMap.h"
 #include "league/PlayerStat.h"
-
-#include <tsl/ordered_map.h>
 
 #include <memory>
 #include <string>
@@ -18,12 +17,15 @@ namespace gd {
 // Their insertion order is the order of the stats file. Changed only by worker jobs.
 class StatManager : public Helper, public RegistryEntry {
 public:
+    // One scope's lines by player uid, in insertion order, on the registries' uid hash
+    // (looked up for every sheet of every game and by every award race).
+    using Scope = RecordMap<PlayerStat>;
     // Each player's line of his game in the most recently simulated week (type "Game").
-    tsl::ordered_map<std::string, std::unique_ptr<PlayerStat>> lastGameStats;
+    Scope lastGameStats;
     // This season's totals (type "Season").
-    tsl::ordered_map<std::string, std::unique_ptr<PlayerStat>> seasonStats;
+    Scope seasonStats;
     // Totals since the player's first game in the dynasty (type "Career").
-    tsl::ordered_map<std::string, std::unique_ptr<PlayerStat>> careerStats;
+    Scope careerStats;
 
     void bind(GameManager& gm) override { gm.statManager = this; }
 
@@ -54,7 +56,6 @@ protected:
     void start() override;
 
 private:
-    using Scope = tsl::ordered_map<std::string, std::unique_ptr<PlayerStat>>;
     // Adds `stat` into the entry of `playerID` in `scope`, making it with type `word` first.
     // `hash` is the scopes' hash of `playerID`.
     static void addToScope(Scope& scope, const char* word, const std::string& playerID, std::size_t hash,

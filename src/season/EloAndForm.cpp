@@ -11,6 +11,7 @@
 #include "league/Team.h"
 
 #include <cstdlib>
+#include <vector>
 
 namespace gd {
 
@@ -256,38 +257,48 @@ void WeekSimulator::resetConfidence(GameManager& gm, Team& team)
 
 void WeekSimulator::updateConfidence(GameManager& gm, const GameSheets& stats)
 {
-    using Pos = Player::Position;
+    std::vector<SheetOf> sheets;
+    sheets.reserve(stats.size());
     for (const auto& [uid, sheet] : stats) {
-        Player* player = gm.playerManager->getPlayer(uid);
-        if (!player || !sheet) {
-            continue;
+        if (Player* player = gm.playerManager->getPlayer(uid); player && sheet) {
+            sheets.push_back({player, sheet.get()});
         }
+    }
+    updateConfidence(sheets);
+}
+
+void WeekSimulator::updateConfidence(std::span<const SheetOf> sheets)
+{
+    using Pos = Player::Position;
+    for (const SheetOf& entry : sheets) {
+        Player* player = entry.player;
+        const PlayerStat& sheet = *entry.sheet;
         int streak = 0;
         switch (player->position) {
         case Pos::QB:
-            streak = quarterbackForm(*player, *sheet);
+            streak = quarterbackForm(*player, sheet);
             break;
         case Pos::HB:
-            streak = runningBackForm(*player, *sheet);
+            streak = runningBackForm(*player, sheet);
             break;
         case Pos::WR:
-            streak = receiverForm(*player, *sheet);
+            streak = receiverForm(*player, sheet);
             break;
         case Pos::TE:
-            streak = tightEndForm(*player, *sheet);
+            streak = tightEndForm(*player, sheet);
             break;
         case Pos::OL:
-            streak = linemanForm(*player, *sheet);
+            streak = linemanForm(*player, sheet);
             break;
         case Pos::K:
         case Pos::P:
-            streak = kickerForm(*player, *sheet);
+            streak = kickerForm(*player, sheet);
             break;
         case Pos::DL:
         case Pos::LB:
         case Pos::CB:
         case Pos::S:
-            streak = defenderForm(*player, *sheet);
+            streak = defenderForm(*player, sheet);
             break;
         case Pos::ATH:
         case Pos::RET:

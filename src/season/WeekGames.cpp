@@ -139,14 +139,19 @@ void bookGame(GameManager& gm, Game& game)
     winner.updatePrestige(reason);
     loser.updatePrestige(reason + 1);
 
+    // Nothing below removes a player, so each sheet's player is looked up once here and
+    // kept for the form update at the end.
     std::vector<const PlayerStat*> awaySheets;
     std::vector<const PlayerStat*> homeSheets;
+    std::vector<WeekSimulator::SheetOf> booked;
+    booked.reserve(game.playerStats.size());
     for (auto& [playerID, sheet] : game.playerStats) {
         gm.statManager->addStat(playerID, *sheet);
-        const Player* player = gm.playerManager->getPlayer(playerID);
+        Player* player = gm.playerManager->getPlayer(playerID);
         if (!player) {
             continue;
         }
+        booked.push_back({player, sheet.get()});
         if (player->teamID == away.uid) {
             awaySheets.push_back(sheet.get());
         } else if (player->teamID == home.uid) {
@@ -161,7 +166,7 @@ void bookGame(GameManager& gm, Game& game)
     home.teamStats.addStats(game.scoreH, game.scoreA, homeTotals, awayTotals);
 
     WeekSimulator::updateElo(gm, away, home, game.scoreH - game.scoreA);
-    WeekSimulator::updateConfidence(gm, game.playerStats);
+    WeekSimulator::updateConfidence(booked);
 
     GameInfo& info = *gm.gameInfo;
     if (home.uid == info.teamID && !game.homeInjuries.empty()) {

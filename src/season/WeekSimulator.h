@@ -13,6 +13,7 @@
 #include "league/Team.h"
 
 #include <memory>
+#include <span>
 #include <string>
 
 #include <tsl/ordered_map.h>
@@ -20,6 +21,7 @@
 namespace gd {
 
 class GameManager;
+class Player;
 class PlayerStat;
 class Team;
 
@@ -60,6 +62,13 @@ public:
     static void resetConfidence(GameManager& gm, Team& team);
     // The form of every player with a sheet in the game, by his position's rule.
     static void updateConfidence(GameManager& gm, const GameSheets& stats);
+    // A game's sheet with its player, looked up once for the whole booking of the game.
+    struct SheetOf {
+        Player* player;
+        const PlayerStat* sheet;
+    };
+    // The same on sheets whose players are already found, in the game's order.
+    static void updateConfidence(std::span<const SheetOf> sheets);
 
     // ---- The offseason -------------------------------------------------------------------
 

@@ -37,16 +37,29 @@ void AwardManager::getPlayersOfTheWeek()
         return;
     }
     // The three kinds are scored in turn for each player: his last game is looked up once.
+    // A player without a last game scores 0 in every kind, which no list takes, so he is
+    // not scored at all; the others go straight to the kind's sum (what getScore picks by
+    // the kind's name, the same float).
     const Player* lastPlayer = nullptr;
     const PlayerStat* lastGame = nullptr;
     const auto league = scoreLeague<kWeeklyTypes.size()>(
         *gameManager,
-        [&](Player& player, std::size_t k) {
+        [&](Player& player, std::size_t k) -> std::optional<Score> {
             if (&player != lastPlayer) {
                 lastPlayer = &player;
                 lastGame = statsOf(player, false);
             }
-            return std::optional(getScore(player, kWeeklyTypes[k], lastGame));
+            if (!lastGame) {
+                return std::nullopt;
+            }
+            switch (k) {
+            case 0:
+                return Score{&player, getOFF(lastGame)};
+            case 1:
+                return Score{&player, getDEF(lastGame)};
+            default:
+                return Score{&player, getST(lastGame)};
+            }
         },
         [&](const Conference& conference, const AwardScoreLists<kWeeklyTypes.size()>& own) {
             for (std::size_t k = 0; k < own.size(); ++k) {
@@ -107,9 +120,14 @@ void AwardManager::updateMVP()
         if (!lastInLeague) {
             continue;
         }
-        const Score score = getScore(player, "All", true);
-        if (score.points > 0.0f) {
-            scores.push_back(score);
+        // Without season statistics he scores 0 and stays off the list.
+        const PlayerStat* season = statsOf(player, true);
+        if (!season) {
+            continue;
+        }
+        const float points = getAll(season);
+        if (points > 0.0f) {
+            scores.push_back(Score{&player, points});
         }
     }
     // Five on the watch list; only the leader from the yearly awards (week 15) to the

@@ -99,13 +99,24 @@ void AwardManager::getPlayersOfTheYear()
         !gameManager->playerManager) {
         return;
     }
+    // The fifteen types are scored in turn for each player: his season is looked up once.
+    const Player* lastPlayer = nullptr;
+    const PlayerStat* season = nullptr;
     ScoreLists league = scoreLeague<kYearlyTypes.size()>(
         *gameManager,
         [&](Player& player, std::size_t k) -> std::optional<Score> {
             if (kTypePosition[k] && *kTypePosition[k] != player.position) {
                 return std::nullopt;
             }
-            return getScore(player, kYearlyTypes[k], true);
+            if (&player != lastPlayer) {
+                lastPlayer = &player;
+                season = statsOf(player, true);
+            }
+            // Without season statistics every type scores 0, which no list takes.
+            if (!season) {
+                return std::nullopt;
+            }
+            return getScore(player, kYearlyTypes[k], season);
         },
         [&](const Conference& conference, ScoreLists& own) {
             sortAll(own);

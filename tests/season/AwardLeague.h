@@ -82,7 +82,7 @@ protected:
     AwardManager& awards = *gm.awardManager;
 
 private:
-    static PlayerStat& entry(tsl::ordered_map<std::string, std::unique_ptr<PlayerStat>>& scope,
+    static PlayerStat& entry(StatManager::Scope& scope,
                              const std::string& uid, const char* type)
     {
         std::unique_ptr<PlayerStat>& line = scope[uid];

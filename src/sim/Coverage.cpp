@@ -13,7 +13,7 @@ namespace gd {
 using rating::own;
 using rating::theirs;
 
-Player* SimDefense::findCoveringPlayer(const std::vector<Player*>& secondary, const std::vector<Player*>& lb,
+Player* SimDefense::findCoveringPlayer(std::span<Player* const> secondary, std::span<Player* const> lb,
                                        int passType)
 {
     // Deep balls go to the secondary more often; short ones are often a linebacker's.
@@ -24,7 +24,7 @@ Player* SimDefense::findCoveringPlayer(const std::vector<Player*>& secondary, co
     } else if (passType == 2) {
         bySecondary = roll > 20;
     }
-    const std::vector<Player*>& group = bySecondary ? secondary : lb;
+    const std::span<Player* const> group = bySecondary ? secondary : lb;
     if (group.empty()) {
         return nullptr;
     }

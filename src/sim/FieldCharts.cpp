@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cassert>
 #include <climits>
 #include <cstring>
 #include <string_view>
@@ -189,20 +190,12 @@ void FieldCharts::onField(std::span<Player* const> players)
 
 // Inlined into its two callers: a play makes some nine chart picks per side, each of a few
 // players, so the call itself was a good part of a pick.
-[[gnu::always_inline]] inline void FieldCharts::pickChart(const Pick& p, std::vector<Player*>& out,
-                                                          std::vector<Player*>* all)
+template <class Put>
+[[gnu::always_inline]] inline void FieldCharts::pickChart(const Pick& p, Put put)
 {
     if (p.number <= 0) {
         return;
     }
-    // Each pick goes to `all` as it is made: the same list as appending the role list
-    // afterwards, without a range insert for a handful of players.
-    const auto put = [&out, all](Player* player) {
-        out.push_back(player);
-        if (all) {
-            all->push_back(player);
-        }
-    };
     int taken = 0;
     const std::vector<Entry>& entries = charts_[static_cast<std::size_t>(p.chart)];
     const Entry* entry = entries.data() + std::min(static_cast<std::size_t>(std::max(p.offset, 0)), entries.size());
@@ -228,16 +221,25 @@ void FieldCharts::onField(std::span<Player* const> players)
     }
 }
 
-void FieldCharts::pick(Chart chart, int number, int offset, std::vector<Player*>& out, std::vector<Player*>* all)
+void FieldCharts::pick(Chart chart, int number, int offset, std::vector<Player*>& out)
 {
-    pickChart({chart, number, offset}, out, all);
+    pickChart({chart, number, offset}, [&out](Player* player) { out.push_back(player); });
 }
 
-void FieldCharts::pickGroup(std::span<const Pick> picks, std::vector<Player*>& out, std::vector<Player*>& all)
+void FieldCharts::pickGroup(std::span<const Pick> picks, PlayerList& out, PlayerList& all)
 {
     out.clear();
+    // Each pick goes to `all` as it is made: the same list as appending the role list
+    // afterwards. A chart's pick adds at most its number to both lists, so one check of
+    // the room per chart lets every push go unchecked.
+    const auto put = [&out, &all](Player* player) {
+        out.pushUnchecked(player);
+        all.pushUnchecked(player);
+    };
     for (const Pick& p : picks) {
-        pickChart(p, out, &all);
+        const auto room = static_cast<int>(std::min(out.room(), all.room()));
+        assert(p.number <= room && "more players than a side can field");
+        pickChart({p.chart, std::min(p.number, room), p.offset}, put);
     }
 }
 

@@ -15,6 +15,8 @@
 #include <span>
 #include <vector>
 
+#include "sim/PlayerList.h"
+
 namespace gd {
 
 class GameManager;
@@ -42,12 +44,8 @@ public:
     // Appends up to `number` players of `chart` to `out`, walking it from `offset` and then
     // topping up from the roster, and puts them on the field. Keeps off the players on the
     // field. Fewer when the roster runs out.
-    void pick(Chart chart, int number, int offset, std::vector<Player*>& out) { pick(chart, number, offset, out, nullptr); }
+    void pick(Chart chart, int number, int offset, std::vector<Player*>& out);
     // The same, appending every pick to `all` as well (a role list and the side's "All").
-    void pick(Chart chart, int number, int offset, std::vector<Player*>& out, std::vector<Player*>& all)
-    {
-        pick(chart, number, offset, out, &all);
-    }
     // One chart of a group pick: how many players from which place on it.
     struct Pick {
         Chart chart;
@@ -55,8 +53,9 @@ public:
         int offset;
     };
     // Replaces `out` with the picks of the charts in turn (each as pick() above), then
-    // appends them to `all`: the group's players in the order picked, in one pass.
-    void pickGroup(std::span<const Pick> picks, std::vector<Player*>& out, std::vector<Player*>& all);
+    // appends them to `all`: the group's players in the order picked, in one pass. Picks
+    // fewer when either list is full (the playbooks never come near it).
+    void pickGroup(std::span<const Pick> picks, PlayerList& out, PlayerList& all);
     // One player of `chart` from `offset`, or the best of the roster at that code, put on
     // the field; nullptr when nobody eligible is off the field.
     Player* pickOne(Chart chart, int offset);
@@ -91,8 +90,9 @@ private:
     const Entry* bestOfRoster(Chart chart);
     // Appends the players of one chart's pick to `out` (and `all` when given), keeping off
     // those on the field.
-    void pickChart(const Pick& p, std::vector<Player*>& out, std::vector<Player*>* all);
-    void pick(Chart chart, int number, int offset, std::vector<Player*>& out, std::vector<Player*>* all);
+    // Hands each player of one chart's pick to `put`, keeping off those on the field.
+    template <class Put>
+    void pickChart(const Pick& p, Put put);
 
     std::array<std::vector<Entry>, ChartCount> charts_;
     std::vector<Entry> roster_;

@@ -237,7 +237,7 @@ void GameSimulator::addInjuries(Game& game)
     }
     // Some twenty rolls after every step, one player after the other: one batch for them.
     RandBatch draws;
-    for (const std::vector<Player*>* side : {&game.getPlayers.defense.all, &game.getPlayers.offense.all}) {
+    for (const PlayerList* side : {&game.getPlayers.defense.all, &game.getPlayers.offense.all}) {
         for (Player* player : *side) {
             if (const InjuryManager::Injury* injury = injuries->checkInjury(injuryGrade(game, *player), draws)) {
                 const RandBatch::Pause pause(draws);

@@ -13,8 +13,8 @@ namespace gd {
 using rating::own;
 using rating::theirs;
 
-std::vector<Player*>& SimDefense::checkLine(const std::vector<Player*>& dl, std::vector<Player*>& blockers, int type,
-                                           Game& game)
+template <class Blockers>
+std::vector<Player*>& SimDefense::checkLine(std::span<Player* const> dl, Blockers& blockers, int type, Game& game)
 {
     std::vector<Player*>& free = game.freeDefenders;
     free.clear();
@@ -64,7 +64,7 @@ std::vector<Player*>& SimDefense::checkLine(const std::vector<Player*>& dl, std:
     return free;
 }
 
-Player* SimDefense::passRush(const Player& qb, std::vector<Player*>& blockers, const std::vector<Player*>& defense,
+Player* SimDefense::passRush(const Player& qb, PlayerList& blockers, std::span<Player* const> defense,
                              int type, Game& game)
 {
     game.getPlayers.oline.clear();
@@ -78,5 +78,9 @@ Player* SimDefense::passRush(const Player& qb, std::vector<Player*>& blockers, c
     const std::vector<Player*>& free = checkLine(defense, blockers, 1, game);
     return vsDefense(qb, free, 0.0f, 0.0f, escape, game);
 }
+
+// The play's blockers, and the lists of the tests.
+template std::vector<Player*>& SimDefense::checkLine(std::span<Player* const>, PlayerList&, int, Game&);
+template std::vector<Player*>& SimDefense::checkLine(std::span<Player* const>, std::vector<Player*>&, int, Game&);
 
 } // namespace gd

@@ -44,7 +44,7 @@ const Depth& depthOf(int passType)
 
 // Fastest first by raw speed; equal speeds keep their order. Insertion sort: the lists
 // hold a handful of players and must not allocate.
-void sortBySpeed(std::vector<Player*>& players)
+void sortBySpeed(std::span<Player*> players)
 {
     for (std::size_t i = 1; i < players.size(); ++i) {
         Player* moving = players[i];
@@ -72,7 +72,7 @@ void creditScramble(Game& game, const Player& passer, int yl, int spot, int brok
 
 // ---- [targets] -----------------------------------------------------------------------------
 
-std::vector<Player*>& SimPassing::findOpen(std::vector<Player*>& receivers, std::vector<Player*>& defenders,
+std::vector<Player*>& SimPassing::findOpen(std::span<Player*> receivers, std::span<Player*> defenders,
                                            int passType, Game& game)
 {
     sortBySpeed(receivers);
@@ -99,11 +99,12 @@ std::vector<Player*>& SimPassing::findOpen(std::vector<Player*>& receivers, std:
     return open;
 }
 
-Player* SimPassing::findTarget(std::vector<Player*>& receivers, std::vector<Player*>& defenders, int passType,
+Player* SimPassing::findTarget(std::span<Player*> receivers, std::span<Player*> defenders, int passType,
                                Game& game)
 {
     const std::vector<Player*>& open = findOpen(receivers, defenders, passType, game);
-    const std::vector<Player*>& candidates = open.empty() ? receivers : open;
+    const std::span<Player* const> candidates =
+        open.empty() ? std::span<Player* const>(receivers) : std::span<Player* const>(open);
     if (candidates.empty()) {
         return nullptr;
     }

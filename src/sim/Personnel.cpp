@@ -20,7 +20,7 @@ namespace gd {
 
 namespace {
 
-using List = std::vector<Player*>;
+using List = PlayerList;
 using PlayType = SimGetPlayers::PlayType;
 using C = FieldCharts;
 
@@ -236,7 +236,7 @@ void SimGetPlayers::updateDefense(Game& game, PlayType playType)
     }
 }
 
-std::vector<Player*>* SimGetPlayers::offenseList(std::string_view name)
+PlayerList* SimGetPlayers::offenseList(std::string_view name)
 {
     if (name == "All") return &offense.all;
     if (name == "Passer") return &offense.passer;
@@ -249,7 +249,7 @@ std::vector<Player*>* SimGetPlayers::offenseList(std::string_view name)
     return nullptr;
 }
 
-std::vector<Player*>* SimGetPlayers::defenseList(std::string_view name)
+PlayerList* SimGetPlayers::defenseList(std::string_view name)
 {
     if (name == "All") return &defense.all;
     if (name == "DLine") return &defense.dLine;

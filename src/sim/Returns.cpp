@@ -12,7 +12,7 @@ namespace gd {
 using rating::own;
 using rating::theirs;
 
-bool SimGeneral::returns(std::string_view type, Player& returner, const std::vector<Player*>& players, Game& game)
+bool SimGeneral::returns(std::string_view type, Player& returner, std::span<Player* const> players, Game& game)
 {
     const float speed = own(game, returner, &Player::speed);
     // attemptTackle with a bonus of 1, the returner's side worked out once.

@@ -3,6 +3,9 @@
 // and pass coverage. Ratings are effective (Game::getSkill): the ball carrier, blockers and
 // receivers for the side with the ball, defenders for the other side.
 
+#include "sim/PlayerList.h"
+
+#include <span>
 #include <vector>
 
 namespace gd {
@@ -17,28 +20,29 @@ public:
     // leaves `blockers` (pass the offence's "Blocker" list itself) for the rest of the play
     // and joins the personnel's `oline`. Returns the game's freeDefenders list: valid until
     // the next call.
-    static std::vector<Player*>& checkLine(const std::vector<Player*>& dl, std::vector<Player*>& blockers,
+    template <class Blockers>
+    static std::vector<Player*>& checkLine(std::span<Player* const> dl, Blockers& blockers,
                                            int type, Game& game);
     // The carrier runs past each defender in order, gaining (int)(speed x randF(min, max))
     // per stretch; each defender gets one tackle attempt with `favorOffense` as the
     // carrier's bonus. Returns the tackler (the yard line then does not move: the gains are
     // lost) or nullptr, the gains then added to the yard line, at most 100.
-    static Player* vsDefense(const Player& ballCarrier, const std::vector<Player*>& defense, float min, float max,
+    static Player* vsDefense(const Player& ballCarrier, std::span<Player* const> defense, float min, float max,
                              float favorOffense, Game& game);
     // True when the defender tackles the runner: tackling against break tackle x bonus.
     static bool attemptTackle(const Player& runner, const Player& defender, float runnerBonus, Game& game);
     // True when the tackle knocked the ball loose: the defence then has it (a random one of
     // `defense` recovers and returns it past `offense`), playResult turnover or turnoverTD.
-    static bool checkFumble(Player& ballCarrier, Player& tackler, const std::vector<Player*>& offense,
-                            const std::vector<Player*>& defense, Game& game);
+    static bool checkFumble(Player& ballCarrier, Player& tackler, std::span<Player* const> offense,
+                            std::span<Player* const> defense, Game& game);
     // The pass rush for pass type 0..2 (any other type rushes nobody): empties `oline`,
     // then the line battle and the free rushers' tackle attempts on the quarterback. The
     // sacker, or nullptr; the yard line does not move without a sack.
-    static Player* passRush(const Player& qb, std::vector<Player*>& blockers, const std::vector<Player*>& defense,
+    static Player* passRush(const Player& qb, PlayerList& blockers, std::span<Player* const> defense,
                             int type, Game& game);
     // The defender on the target: a random safety or cornerback, or by the pass type's
     // roll a random linebacker. nullptr when that group is empty.
-    static Player* findCoveringPlayer(const std::vector<Player*>& secondary, const std::vector<Player*>& lb,
+    static Player* findCoveringPlayer(std::span<Player* const> secondary, std::span<Player* const> lb,
                                       int passType);
     // True when the receiver beats the coverage. With no defender he is open, without a draw.
     static bool checkCoverage(const Player& receiver, const Player* defender, int passType, Game& game);

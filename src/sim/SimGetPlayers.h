@@ -3,6 +3,8 @@
 // and refills it at the start of every play; the play routines read its lists and key
 // players, and the injury check after each step walks the two "All" lists.
 
+#include "sim/PlayerList.h"
+
 #include <string_view>
 #include <vector>
 
@@ -18,22 +20,22 @@ public:
 
     // The side with the ball. `all` is everyone on the field, the rest are roles within it.
     struct Offense {
-        std::vector<Player*> all;      // "All"
-        std::vector<Player*> passer;   // "Passer"
-        std::vector<Player*> rusher;   // "Rusher"
-        std::vector<Player*> receiver; // "Receiver"
-        std::vector<Player*> blocker;  // "Blocker": the line battle removes beaten blockers
-        std::vector<Player*> punter;   // "Punter"
-        std::vector<Player*> kicker;   // "Kicker"
-        std::vector<Player*> st;       // "ST"
+        PlayerList all;      // "All"
+        PlayerList passer;   // "Passer"
+        PlayerList rusher;   // "Rusher"
+        PlayerList receiver; // "Receiver"
+        PlayerList blocker;  // "Blocker": the line battle removes beaten blockers
+        PlayerList punter;   // "Punter"
+        PlayerList kicker;   // "Kicker"
+        PlayerList st;       // "ST"
     };
     // The other side.
     struct Defense {
-        std::vector<Player*> all;        // "All"
-        std::vector<Player*> dLine;      // "DLine": linemen and blitzers
-        std::vector<Player*> lineBacker; // "LineBacker"
-        std::vector<Player*> secondary;  // "Secondary": pass plays sort it fastest first
-        std::vector<Player*> st;         // "ST"
+        PlayerList all;        // "All"
+        PlayerList dLine;      // "DLine": linemen and blitzers
+        PlayerList lineBacker; // "LineBacker"
+        PlayerList secondary;  // "Secondary": pass plays sort it fastest first
+        PlayerList st;         // "ST"
     };
 
     Offense offense;
@@ -51,7 +53,7 @@ public:
     // clear(); the run's line battle appends to it too.
     std::vector<Player*> oline;
 
-    // The lists are made once and reused, so a play allocates nothing once they have grown.
+    // The role lists are kept inline, so a play allocates nothing.
     SimGetPlayers() = default;
 
     // Fills both sides for a play and credits every player on the field with one snap,
@@ -69,15 +71,15 @@ public:
     void updateDefense(Game& game, PlayType playType);
 
     // The offence list of that name ("All", "Passer", ...), or nullptr.
-    std::vector<Player*>* offenseList(std::string_view name);
+    PlayerList* offenseList(std::string_view name);
     // The defence list of that name ("All", "DLine", ...), or nullptr.
-    std::vector<Player*>* defenseList(std::string_view name);
+    PlayerList* defenseList(std::string_view name);
 
     // The personnel play type of a name, false for any other name.
     static bool playTypeOf(std::string_view name, PlayType& out);
 
 private:
-    std::vector<Player*> extra_; // players added to "All" without a role list of their own
+    PlayerList extra_; // players added to "All" without a role list of their own
 };
 
 } // namespace gd

@@ -3,6 +3,7 @@
 // covering defender, the scramble, the throw, interceptions, incompletions and drops, and
 // the run after the catch.
 
+#include <span>
 #include <vector>
 
 namespace gd {
@@ -20,13 +21,13 @@ public:
     // The receiver thrown to: one of those who got open (all receivers when none did), the
     // better hands of two random candidates more often. nullptr without receivers. Sorts
     // both lists fastest first, in place.
-    static Player* findTarget(std::vector<Player*>& receivers, std::vector<Player*>& defenders, int passType,
+    static Player* findTarget(std::span<Player*> receivers, std::span<Player*> defenders, int passType,
                               Game& game);
     // The receivers who got open, fastest first. Sorts `receivers` and `defenders` (the
     // personnel's "Receiver" and "Secondary" lists) by raw speed, fastest first, in place,
     // so later tackles by the secondary come fastest first too. Returns the game's
     // openReceivers list: valid until the next call.
-    static std::vector<Player*>& findOpen(std::vector<Player*>& receivers, std::vector<Player*>& defenders,
+    static std::vector<Player*>& findOpen(std::span<Player*> receivers, std::span<Player*> defenders,
                                           int passType, Game& game);
     // Throw quality: one contest of pass power and one of accuracy against the type's
     // target number, both always drawn; 2 both won, 1 one, 0 none.

@@ -28,7 +28,7 @@ float kickRating(const Game& game, const Player* kicker, rating::Skill skill)
 }
 
 // The raw catching of a unit, on average; 0 for an empty unit.
-float averageCatching(const std::vector<Player*>& unit)
+float averageCatching(std::span<Player* const> unit)
 {
     if (unit.empty()) {
         return 0.0f;

@@ -14,7 +14,7 @@ namespace gd {
 using rating::own;
 using rating::theirs;
 
-Player* SimDefense::vsDefense(const Player& ballCarrier, const std::vector<Player*>& defense, float min, float max,
+Player* SimDefense::vsDefense(const Player& ballCarrier, std::span<Player* const> defense, float min, float max,
                               float favorOffense, Game& game)
 {
     const float speed = own(game, ballCarrier, &Player::speed);
@@ -37,8 +37,8 @@ bool SimDefense::attemptTackle(const Player& runner, const Player& defender, flo
                             own(game, runner, &Player::breakTackle) * runnerBonus);
 }
 
-bool SimDefense::checkFumble(Player& ballCarrier, Player& tackler, const std::vector<Player*>& offense,
-                             const std::vector<Player*>& defense, Game& game)
+bool SimDefense::checkFumble(Player& ballCarrier, Player& tackler, std::span<Player* const> offense,
+                             std::span<Player* const> defense, Game& game)
 {
     if (!Rand::headToHead(theirs(game, tackler, &Player::hitPower), own(game, ballCarrier, &Player::carrying) * 10.0f)) {
         return false;

@@ -9,7 +9,10 @@
 # failing test names itself in its run's output ("[  FAILED  ] Suite.Test").
 #
 # Inputs (-D): EXE, OUT, LABEL, CHUNK, COST (per test, the scheduling weight),
-#              WORKDIR, FIXTURES (the CTest fixtures every run requires, may be empty).
+#              WORKDIR, FIXTURES (the CTest fixtures every run requires, may be empty),
+#              LONG (suites weighed as if each run held a hundred tests, may be empty).
+
+cmake_minimum_required(VERSION 3.25)
 
 foreach(input EXE OUT LABEL CHUNK COST WORKDIR)
   if(NOT DEFINED ${input})
@@ -93,6 +96,9 @@ foreach(suite IN LISTS suites)
       set(index ${count})
     endif()
     math(EXPR cost "${taken} * ${COST}")
+    if(suite IN_LIST LONG)
+      math(EXPR cost "100 * ${COST}")
+    endif()
     string(APPEND script
       "add_test([==[${name}]==] [==[${EXE}]==] [==[--gtest_filter=${filter}]==])\n"
       "set_tests_properties([==[${name}]==] PROPERTIES LABELS [==[${LABEL}]==]"

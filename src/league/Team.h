@@ -30,32 +30,32 @@ public:
     // The 15 depth-chart codes, in the order of a team's chart map and the depth-chart line.
     static constexpr std::array<std::string_view, 15> depthChartPositions = {
         "QB", "HB", "WR", "TE", "OL", "DL", "LB", "CB", "S", "K", "P", "KR", "PR", "ST", "Hands"};
-    // The index of a code in depthChartPositions, or -1.
+    // The index of a code in depthChartPositions, or -1. Charts are looked up by code in
+    // every pass over a roster and every unit overall, so the code's first letter and length
+    // pick the one candidate (no two codes share both) and one compare confirms it.
     static int depthChartIndex(std::string_view code)
     {
-        // By the first letter and the length, then checked in full: charts are looked up
-        // by code in every pass over a roster and every unit overall.
+        // The key of a code: its first byte, and whether it has one, two or more characters.
+        constexpr auto lead = [](std::string_view c) {
+            return static_cast<unsigned char>(c[0]) * 3u + (c.size() < 3 ? c.size() - 1 : 2u);
+        };
+        static constexpr std::array<signed char, 256 * 3> byLead = [lead] {
+            std::array<signed char, 256 * 3> table{};
+            table.fill(-1);
+            for (std::size_t i = 0; i < depthChartPositions.size(); ++i) {
+                signed char& slot = table[lead(depthChartPositions[i])];
+                if (slot != -1) {
+                    throw "two chart codes share a first letter and length"; // fails the build
+                }
+                slot = static_cast<signed char>(i);
+            }
+            return table;
+        }();
         if (code.empty()) {
             return -1;
         }
-        const bool one = code.size() == 1;
-        const bool two = code.size() == 2;
-        int index = -1;
-        switch (code[0]) {
-        case 'Q': index = 0; break;
-        case 'H': index = two ? 1 : 14; break; // HB, Hands
-        case 'W': index = 2; break;
-        case 'T': index = 3; break;
-        case 'O': index = 4; break;
-        case 'D': index = 5; break;
-        case 'L': index = 6; break;
-        case 'C': index = 7; break;
-        case 'S': index = one ? 8 : 13; break;  // S, ST
-        case 'K': index = one ? 9 : 11; break;  // K, KR
-        case 'P': index = one ? 10 : 12; break; // P, PR
-        default: return -1;
-        }
-        return depthChartPositions[static_cast<std::size_t>(index)] == code ? index : -1;
+        const int index = byLead[lead(code)];
+        return index >= 0 && depthChartPositions[static_cast<std::size_t>(index)] == code ? index : -1;
     }
     // Boost groups: offence 0 QB, 1 HB, 2 WR, 3 TE, 4 OL; defence 0 DL, 1 LB, 2 CB, 3 S.
     static constexpr int OFF_BOOST_GROUPS = 5;

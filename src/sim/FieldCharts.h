@@ -88,8 +88,6 @@ private:
         }
     }
     const Entry* bestOfRoster(Chart chart);
-    // Appends the players of one chart's pick to `out` (and `all` when given), keeping off
-    // those on the field.
     // Hands each player of one chart's pick to `put`, keeping off those on the field.
     template <class Put>
     void pickChart(const Pick& p, Put put);

@@ -35,20 +35,21 @@ std::vector<Player*>& SimDefense::checkLine(std::span<Player* const> dl, Blocker
     RandBatch draws;
     for (std::size_t d = dl.size(); d-- > 0;) {
         Player& defender = *dl[d];
-        float beat = 0.0f;     // the power that beats a block
-        float flatten = 0.0f;  // pass rush: the power a block must beat to pancake him
+        // The power that beats a block. In a pass rush, the power a block must beat to
+        // pancake him is raised only once a blocker holds him (raising draws nothing).
+        float rush = 0.0f;
+        float beat = 0.0f;
         if (type == 0) {
             beat = Rand::contestPower(theirs(game, defender, &Player::runStop) * 0.8f);
         } else {
-            const float rush = theirs(game, defender, &Player::passRush);
+            rush = theirs(game, defender, &Player::passRush);
             beat = Rand::contestPower(rush * 0.7f);
-            flatten = Rand::contestPower(rush * 7.0f);
         }
         bool held = false;
         for (std::size_t b = blockers.size(); b-- > 0;) {
             held = draws.contest(blocks[b], beat);
             if (held) {
-                if (type == 1 && draws.contest(blocks[b], flatten)) {
+                if (type == 1 && draws.contest(blocks[b], Rand::contestPower(rush * 7.0f))) {
                     game.credit(*blockers[b], StatFamily::Blocking, StatKey::Pancake, 1.0f);
                 }
                 break;

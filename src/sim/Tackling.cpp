@@ -21,9 +21,11 @@ Player* SimDefense::vsDefense(const Player& ballCarrier, std::span<Player* const
     // attemptTackle against one defender after the other: the carrier's side is the same.
     const float carrier = Rand::contestPower(own(game, ballCarrier, &Player::breakTackle) * favorOffense);
     int gained = 0;
+    // The loop draws nothing but its own rolls: one batch for them.
+    RandBatch draws;
     for (Player* defender : defense) {
-        gained += static_cast<int>(speed * Rand::randF(min, max));
-        if (Rand::contest(Rand::contestPower(theirs(game, *defender, &Player::tackling)), carrier)) {
+        gained += static_cast<int>(speed * draws.randF(min, max));
+        if (draws.contest(Rand::contestPower(theirs(game, *defender, &Player::tackling)), carrier)) {
             return defender;
         }
     }

@@ -62,10 +62,11 @@ enum class Ending { Sack, Catch, Scramble };
 void creditScramble(Game& game, const Player& passer, int yl, int spot, int brokenTackles)
 {
     const auto gained = static_cast<float>(spot - yl);
-    game.credit(passer, StatFamily::Rushing, StatKey::Att, 1.0f);
-    game.credit(passer, StatFamily::Rushing, StatKey::Yds, gained);
-    game.credit(passer, StatFamily::Rushing, StatKey::Lng, gained);
-    game.credit(passer, StatFamily::Rushing, StatKey::Brkt, static_cast<float>(brokenTackles));
+    PlayerStat& sheet = game.getPlayer(passer); // found once for the four lines
+    sheet.updateStat(StatFamily::Rushing, StatKey::Att, 1.0f);
+    sheet.updateStat(StatFamily::Rushing, StatKey::Yds, gained);
+    sheet.updateStat(StatFamily::Rushing, StatKey::Lng, gained);
+    sheet.updateStat(StatFamily::Rushing, StatKey::Brkt, static_cast<float>(brokenTackles));
 }
 
 } // namespace
@@ -185,9 +186,10 @@ void SimPassing::pass(int passType, Game& game)
 
     if (tackler) {
         game.yardline += Rand::randInt(-8, -2);
-        game.credit(*tackler, StatFamily::Defense, StatKey::Tackle, 1.0f);
-        game.credit(*tackler, StatFamily::Defense, StatKey::Sack, 1.0f);
-        game.credit(*tackler, StatFamily::Defense, StatKey::Tfl, 1.0f);
+        PlayerStat& sacker = game.getPlayer(*tackler);
+        sacker.updateStat(StatFamily::Defense, StatKey::Tackle, 1.0f);
+        sacker.updateStat(StatFamily::Defense, StatKey::Sack, 1.0f);
+        sacker.updateStat(StatFamily::Defense, StatKey::Tfl, 1.0f);
         game.credit(*passer, StatFamily::Passing, StatKey::Sack, 1.0f);
         const std::vector<Player*>& beaten = personnel.oline;
         if (!beaten.empty()) {
@@ -205,13 +207,16 @@ void SimPassing::pass(int passType, Game& game)
         if (!open && Rand::headToHead(own(game, *passer, &Player::speed), 90.0f) && Rand::rand(0, 100) <= 20) {
             ending = Ending::Scramble;
         } else {
-            game.credit(*passer, StatFamily::Passing, StatKey::Att, 1.0f);
-            game.credit(*target, StatFamily::Receiving, StatKey::Tgts, 1.0f);
+            // The thrower's and the target's sheets, found once for all their lines below.
+            PlayerStat& passing = game.getPlayer(*passer);
+            PlayerStat& receiving = game.getPlayer(*target);
+            passing.updateStat(StatFamily::Passing, StatKey::Att, 1.0f);
+            receiving.updateStat(StatFamily::Receiving, StatKey::Tgts, 1.0f);
             const int quality = passAttempt(*passer, passType, game);
             const int margin = open ? 10 : 125 - passer->passAccuracy;
 
             if (defender && intercepted(quality, open, *defender, game)) {
-                game.credit(*passer, StatFamily::Passing, StatKey::Int, 1.0f);
+                passing.updateStat(StatFamily::Passing, StatKey::Int, 1.0f);
                 game.credit(*defender, StatFamily::Defense, StatKey::Int, 1.0f);
                 game.playResult = Result::turnover;
                 game.yardline += Rand::randInt(depth.interceptionMin, depth.interceptionMax);
@@ -234,7 +239,7 @@ void SimPassing::pass(int passType, Game& game)
                 const bool dropped = quality == 1 ? missed(static_cast<float>(margin + 40)) && Rand::rand(0, 10) < 4
                                                   : missed(static_cast<float>(margin + 30)) && Rand::rand(0, 10) < 3;
                 if (dropped) {
-                    game.credit(*target, StatFamily::Receiving, StatKey::Drops, 1.0f);
+                    receiving.updateStat(StatFamily::Receiving, StatKey::Drops, 1.0f);
                     incomplete = true;
                 }
             }
@@ -273,14 +278,14 @@ void SimPassing::pass(int passType, Game& game)
             }
             game.yardline = std::min(game.yardline, 100);
             const auto gained = static_cast<float>(game.yardline - yl);
-            game.credit(*passer, StatFamily::Passing, StatKey::Cmp, 1.0f);
-            game.credit(*passer, StatFamily::Passing, StatKey::Yds, gained);
-            game.credit(*passer, StatFamily::Passing, StatKey::Lng, gained);
-            game.credit(*target, StatFamily::Receiving, StatKey::Rec, 1.0f);
-            game.credit(*target, StatFamily::Receiving, StatKey::Lng, gained);
-            game.credit(*target, StatFamily::Receiving, StatKey::Yds, gained);
-            game.credit(*target, StatFamily::Receiving, StatKey::Yac, static_cast<float>(game.yardline - catchSpot));
-            game.credit(*target, StatFamily::Receiving, StatKey::Brkt, static_cast<float>(brokenTackles));
+            passing.updateStat(StatFamily::Passing, StatKey::Cmp, 1.0f);
+            passing.updateStat(StatFamily::Passing, StatKey::Yds, gained);
+            passing.updateStat(StatFamily::Passing, StatKey::Lng, gained);
+            receiving.updateStat(StatFamily::Receiving, StatKey::Rec, 1.0f);
+            receiving.updateStat(StatFamily::Receiving, StatKey::Lng, gained);
+            receiving.updateStat(StatFamily::Receiving, StatKey::Yds, gained);
+            receiving.updateStat(StatFamily::Receiving, StatKey::Yac, static_cast<float>(game.yardline - catchSpot));
+            receiving.updateStat(StatFamily::Receiving, StatKey::Brkt, static_cast<float>(brokenTackles));
         }
     }
 

@@ -40,18 +40,20 @@ bool SimGeneral::returns(std::string_view type, Player& returner, std::span<Play
     const auto value = static_cast<float>(gain);
     if (type == "KR" || type == "PR") {
         const StatFamily family = type == "KR" ? StatFamily::KickReturn : StatFamily::PuntReturn;
-        game.credit(returner, family, StatKey::Att, 1.0f);
-        game.credit(returner, family, StatKey::Yds, value);
-        game.credit(returner, family, StatKey::Lng, value);
-        game.credit(returner, family, StatKey::Brkt, static_cast<float>(passed));
+        PlayerStat& sheet = game.getPlayer(returner); // found once for its lines
+        sheet.updateStat(family, StatKey::Att, 1.0f);
+        sheet.updateStat(family, StatKey::Yds, value);
+        sheet.updateStat(family, StatKey::Lng, value);
+        sheet.updateStat(family, StatKey::Brkt, static_cast<float>(passed));
         if (scored) {
-            game.credit(returner, family, StatKey::Td, 1.0f);
+            sheet.updateStat(family, StatKey::Td, 1.0f);
         }
     } else if (type == "INT" || type == "F") {
-        game.credit(returner, StatFamily::Defense, StatKey::Yds, value);
-        game.credit(returner, StatFamily::Defense, StatKey::Lng, value);
+        PlayerStat& sheet = game.getPlayer(returner);
+        sheet.updateStat(StatFamily::Defense, StatKey::Yds, value);
+        sheet.updateStat(StatFamily::Defense, StatKey::Lng, value);
         if (scored) {
-            game.credit(returner, StatFamily::Defense, StatKey::Td, 1.0f);
+            sheet.updateStat(StatFamily::Defense, StatKey::Td, 1.0f);
         }
     }
     game.time -= 15;

@@ -62,10 +62,11 @@ void SimRushing::rushingPlay(Game& game)
     }
     game.yardline = std::min(game.yardline, 100);
     const auto gained = static_cast<float>(game.yardline - yl);
-    game.credit(*carrier, StatFamily::Rushing, StatKey::Att, 1.0f);
-    game.credit(*carrier, StatFamily::Rushing, StatKey::Brkt, static_cast<float>(brokenTackles));
-    game.credit(*carrier, StatFamily::Rushing, StatKey::Yds, gained);
-    game.credit(*carrier, StatFamily::Rushing, StatKey::Lng, gained);
+    PlayerStat& rushing = game.getPlayer(*carrier); // found once for all his lines
+    rushing.updateStat(StatFamily::Rushing, StatKey::Att, 1.0f);
+    rushing.updateStat(StatFamily::Rushing, StatKey::Brkt, static_cast<float>(brokenTackles));
+    rushing.updateStat(StatFamily::Rushing, StatKey::Yds, gained);
+    rushing.updateStat(StatFamily::Rushing, StatKey::Lng, gained);
 
     if (game.yardline < 1) {
         game.playResult = Game::PlayResult::safety;
@@ -74,7 +75,7 @@ void SimRushing::rushingPlay(Game& game)
     }
     game.updatePlay(tackler, yl, "Rush", 0);
     if (game.yardline == 100) {
-        game.credit(*carrier, StatFamily::Rushing, StatKey::Td, 1.0f);
+        rushing.updateStat(StatFamily::Rushing, StatKey::Td, 1.0f);
     }
 }
 

@@ -186,9 +186,10 @@ void SimSpecialTeams::punt(Game& game)
     }
     game.yardline += length;
     game.possessionChange(false);
+    PlayerStat* const punting = punter ? &game.getPlayer(*punter) : nullptr; // found once for every line
     const auto credit = [&](StatKey key, int value) {
-        if (punter) {
-            game.credit(*punter, StatFamily::Punting, key, static_cast<float>(value));
+        if (punting) {
+            punting->updateStat(StatFamily::Punting, key, static_cast<float>(value));
         }
     };
     credit(StatKey::Punts, 1);

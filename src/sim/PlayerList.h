@@ -77,6 +77,13 @@ public:
         assert(size_ < kCapacity);
         items_[size_++] = player;
     }
+    // The new end after the caller wrote up to room() more players from end() on through
+    // data().
+    void grownTo(Player** end)
+    {
+        assert(end >= items_ + size_ && end <= items_ + kCapacity);
+        size_ = static_cast<std::size_t>(end - items_);
+    }
     // Removes one element, keeping the order of the rest; returns the place after it.
     iterator erase(const_iterator at)
     {

@@ -201,53 +201,19 @@ void FieldCharts::pick(Chart chart, int number, int offset, std::vector<Player*>
     }
 }
 
-void FieldCharts::pickGroup(std::span<const Pick> picks, PlayerList& out, PlayerList& all)
+std::ptrdiff_t FieldCharts::topUp(Chart chart, std::ptrdiff_t wanted, Player** into, Player** intoAll)
 {
-    assert(&out != &all);
-    out.clear();
-    // Each pick goes to both lists as it is made: the same lists as appending the role list
-    // to "All" afterwards. The picks are written through locals and the lists told their
-    // new ends once: a play makes some nine chart picks a side, and keeping the lists'
-    // sizes, the marks and the play in memory across every pick was most of their cost.
-    // `out` starts empty and takes what `all` takes, so the room of `all` bounds both.
-    Player** into = out.data();
-    Player** intoAll = all.end();
-    Player** const allEnd = all.data() + PlayerList::capacity();
-    SlotState* const state = state_.data();
-    const std::uint32_t play = play_;
-    for (const Pick& p : picks) {
-        assert(p.number <= allEnd - intoAll && "more players than a side can field");
-        auto wanted = std::min<std::ptrdiff_t>(p.number, allEnd - intoAll);
-        if (wanted <= 0) {
-            continue;
+    std::ptrdiff_t added = 0;
+    for (; added < wanted; ++added) {
+        const Entry* best = bestOfRoster(chart);
+        if (!best) {
+            break;
         }
-        const std::vector<Entry>& entries = charts_[static_cast<std::size_t>(p.chart)];
-        const Entry* entry = entries.data() + std::min(static_cast<std::size_t>(std::max(p.offset, 0)), entries.size());
-        const Entry* const end = entries.data() + entries.size();
-        for (; entry != end; ++entry) {
-            if (state[entry->slot].mark == play || !Team::isEligible(*entry->player)) {
-                continue;
-            }
-            take(state, entry->slot, play);
-            *into++ = entry->player;
-            *intoAll++ = entry->player;
-            if (--wanted == 0) {
-                break;
-            }
-        }
-        // The chart is spent: the roster tops it up.
-        for (; wanted > 0; --wanted) {
-            const Entry* best = bestOfRoster(p.chart);
-            if (!best) {
-                break;
-            }
-            take(state, best->slot, play);
-            *into++ = best->player;
-            *intoAll++ = best->player;
-        }
+        take(*best);
+        into[added] = best->player;
+        intoAll[added] = best->player;
     }
-    out.grownTo(into);
-    all.grownTo(intoAll);
+    return added;
 }
 
 Player* FieldCharts::pickOne(Chart chart, int offset)

@@ -9,20 +9,22 @@
 // Who is on the field is kept here, by a mark per player and play: newPlay() takes
 // everybody off, every pick puts the players it returns on and counts their snap.
 
+#include <algorithm>
 #include <array>
+#include <cassert>
 #include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
 
+#include "league/Team.h"
 #include "sim/PlayerList.h"
 
 namespace gd {
 
 class GameManager;
 class Player;
-class Team;
 
 class FieldCharts {
 public:
@@ -54,8 +56,11 @@ public:
     };
     // Replaces `out` with the picks of the charts in turn (each as pick() above), then
     // appends them to `all`: the group's players in the order picked, in one pass. Picks
-    // fewer when either list is full (the playbooks never come near it).
-    void pickGroup(std::span<const Pick> picks, PlayerList& out, PlayerList& all);
+    // fewer when either list is full (the playbooks never come near it). Inline, with the
+    // charts in turn unrolled: each caller's charts are constants, and the calls and the
+    // loop over the picks were a good part of picking some five players.
+    template <std::size_t N>
+    [[gnu::always_inline]] inline void pickGroup(const Pick (&picks)[N], PlayerList& out, PlayerList& all);
     // One player of `chart` from `offset`, or the best of the roster at that code, put on
     // the field; nullptr when nobody eligible is off the field.
     Player* pickOne(Chart chart, int offset);
@@ -98,6 +103,9 @@ private:
         }
     }
     const Entry* bestOfRoster(Chart chart);
+    // Tops a spent chart up from the roster: up to `wanted` players written from `into` and
+    // `intoAll` on; returns how many.
+    std::ptrdiff_t topUp(Chart chart, std::ptrdiff_t wanted, Player** into, Player** intoAll);
 
     std::array<std::vector<Entry>, ChartCount> charts_;
     std::vector<Entry> roster_;
@@ -111,5 +119,52 @@ private:
     std::array<std::uint32_t, 32> unsheeted_{};
     std::size_t unsheetedCount_ = 0;
 };
+
+template <std::size_t N>
+inline void FieldCharts::pickGroup(const Pick (&picks)[N], PlayerList& out, PlayerList& all)
+{
+    assert(&out != &all);
+    out.clear();
+    // Each pick goes to both lists as it is made: the same lists as appending the role list
+    // to "All" afterwards. The picks are written through locals and the lists told their
+    // new ends once: keeping the lists' sizes, the marks and the play in memory across
+    // every pick was most of its cost. `out` starts empty and takes what `all` takes, so
+    // the room of `all` bounds both.
+    Player** into = out.data();
+    Player** intoAll = all.end();
+    Player** const allEnd = all.data() + PlayerList::capacity();
+    SlotState* const state = state_.data();
+    const std::uint32_t play = play_;
+#pragma GCC unroll 4
+    for (const Pick& p : picks) {
+        assert(p.number <= allEnd - intoAll && "more players than a side can field");
+        auto wanted = std::min<std::ptrdiff_t>(p.number, allEnd - intoAll);
+        if (wanted <= 0) {
+            continue;
+        }
+        const std::vector<Entry>& entries = charts_[static_cast<std::size_t>(p.chart)];
+        const Entry* entry = entries.data() + std::min(static_cast<std::size_t>(std::max(p.offset, 0)), entries.size());
+        const Entry* const end = entries.data() + entries.size();
+        for (; entry != end; ++entry) {
+            Player* const player = entry->player;
+            if (state[entry->slot].mark == play || !Team::isEligible(*player)) {
+                continue;
+            }
+            take(state, entry->slot, play);
+            *into++ = player;
+            *intoAll++ = player;
+            if (--wanted == 0) {
+                break;
+            }
+        }
+        if (wanted > 0) { // the chart is spent
+            const std::ptrdiff_t added = topUp(p.chart, wanted, into, intoAll);
+            into += added;
+            intoAll += added;
+        }
+    }
+    out.grownTo(into);
+    all.grownTo(intoAll);
+}
 
 } // namespace gd

@@ -13,7 +13,7 @@
 #include <cassert>
 #include <climits>
 #include <cstdint>
-#include <initializer_list>
+#include <cstddef>
 #include <span>
 #include <string_view>
 
@@ -30,9 +30,10 @@ using Pick = FieldCharts::Pick;
 // Replaces `out` with the picks of one or more charts, keeping off the players already on
 // the field, and appends them to "All" too; the charts of one list share their players on
 // the field, so nobody is picked twice into it.
-void pick(FieldCharts& charts, std::initializer_list<Pick> picks, List& out, List& all)
+template <std::size_t N>
+[[gnu::always_inline]] inline void pick(FieldCharts& charts, const Pick (&picks)[N], List& out, List& all)
 {
-    charts.pickGroup(std::span<const Pick>(picks.begin(), picks.size()), out, all);
+    charts.pickGroup(picks, out, all);
 }
 
 // Picks one player into a role list and "All"; nobody when the roster has no one left.

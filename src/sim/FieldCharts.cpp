@@ -111,6 +111,7 @@ private:
 void FieldCharts::build(GameManager& gm, const Team& team)
 {
     slots_.clear();
+    slots_.reserve(team.roster.size());
     roster_.clear();
     roster_.reserve(team.roster.size());
     RosterUids byUid(team.roster.size());

@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <array>
 #include <cassert>
-#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <span>

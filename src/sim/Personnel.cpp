@@ -12,8 +12,8 @@
 
 #include <cassert>
 #include <climits>
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string_view>
 

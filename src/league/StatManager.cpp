@@ -67,6 +67,25 @@ void StatManager::addStat(const std::string& playerID, PlayerStat& stat)
     stat.type = "Career";
 }
 
+void StatManager::addStat(const std::string& playerID, std::unique_ptr<PlayerStat>& sheet)
+{
+    const std::size_t hash = UidHash{}(playerID);
+    if (lastGameStats.find(playerID, hash) != lastGameStats.end()) {
+        addStat(playerID, *sheet);
+        return;
+    }
+    // The scopes are independent, so booking the game entry last gives every scope the
+    // same lines in the same order. Season and career total the sheet as the game left it.
+    addToScope(seasonStats, "Season", playerID, hash, *sheet);
+    addToScope(careerStats, "Career", playerID, hash, *sheet);
+    // A new game entry would be an empty line with the sheet totalled into it: the sheet,
+    // made into its own total, is that line, without a copy or an allocation.
+    sheet->asTotalOfItself();
+    sheet->playerID = playerID;
+    sheet->type = "Game";
+    lastGameStats.emplace(playerID, std::move(sheet));
+}
+
 void StatManager::removeStats(const std::string& playerID)
 {
     lastGameStats.erase(playerID);

@@ -69,13 +69,15 @@ void StatManager::addStat(const std::string& playerID, PlayerStat& stat)
 
 void StatManager::addStat(const std::string& playerID, std::unique_ptr<PlayerStat>& sheet)
 {
-    const std::size_t hash = UidHash{}(playerID);
-    if (lastGameStats.find(playerID, hash) != lastGameStats.end()) {
+    // The game entry's place is taken first and filled last: the scopes are independent,
+    // so every scope still gets the same lines in the same order.
+    auto [game, isNew] = lastGameStats.try_emplace(playerID);
+    if (!isNew) {
         addStat(playerID, *sheet);
         return;
     }
-    // The scopes are independent, so booking the game entry last gives every scope the
-    // same lines in the same order. Season and career total the sheet as the game left it.
+    const std::size_t hash = UidHash{}(playerID);
+    // Season and career total the sheet as the game left it.
     addToScope(seasonStats, "Season", playerID, hash, *sheet);
     addToScope(careerStats, "Career", playerID, hash, *sheet);
     // A new game entry would be an empty line with the sheet totalled into it: the sheet,
@@ -83,7 +85,7 @@ void StatManager::addStat(const std::string& playerID, std::unique_ptr<PlayerSta
     sheet->asTotalOfItself();
     sheet->playerID = playerID;
     sheet->type = "Game";
-    lastGameStats.emplace(playerID, std::move(sheet));
+    game.value() = std::move(sheet);
 }
 
 void StatManager::removeStats(const std::string& playerID)

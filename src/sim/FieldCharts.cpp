@@ -111,6 +111,7 @@ private:
 void FieldCharts::build(GameManager& gm, const Team& team)
 {
     slots_.clear();
+    slots_.reserve(team.roster.size());
     roster_.clear();
     roster_.reserve(team.roster.size());
     RosterUids byUid(team.roster.size());
@@ -152,10 +153,9 @@ void FieldCharts::build(GameManager& gm, const Team& team)
             }
         }
     }
-    marks_.assign(slots_.size(), 0);
+    state_.assign(slots_.size(), SlotState{});
     play_ = 1;
-    pickedCount_ = 0;
-    snaps_.assign(slots_.size(), nullptr);
+    unsheetedCount_ = 0;
 }
 
 int FieldCharts::injuredOnRoster() const
@@ -171,9 +171,11 @@ int FieldCharts::injuredOnRoster() const
 
 void FieldCharts::newPlay()
 {
-    pickedCount_ = 0;
+    unsheetedCount_ = 0;
     if (++play_ == 0) {
-        std::fill(marks_.begin(), marks_.end(), 0);
+        for (SlotState& state : state_) {
+            state.mark = 0;
+        }
         play_ = 1;
     }
 }
@@ -183,64 +185,36 @@ void FieldCharts::onField(std::span<Player* const> players)
     for (Player* player : players) {
         const auto found = std::find(slots_.begin(), slots_.end(), player);
         if (found != slots_.end()) {
-            marks_[static_cast<std::size_t>(found - slots_.begin())] = play_;
+            state_[static_cast<std::size_t>(found - slots_.begin())].mark = play_;
         }
-    }
-}
-
-// Inlined into its two callers: a play makes some nine chart picks per side, each of a few
-// players, so the call itself was a good part of a pick.
-template <class Put>
-[[gnu::always_inline]] inline void FieldCharts::pickChart(const Pick& p, Put put)
-{
-    if (p.number <= 0) {
-        return;
-    }
-    int taken = 0;
-    const std::vector<Entry>& entries = charts_[static_cast<std::size_t>(p.chart)];
-    const Entry* entry = entries.data() + std::min(static_cast<std::size_t>(std::max(p.offset, 0)), entries.size());
-    const Entry* const end = entries.data() + entries.size();
-    // The walk reads the marks through locals: the pushes could otherwise be taken to
-    // change them.
-    const std::uint32_t* const marks = marks_.data();
-    const std::uint32_t play = play_;
-    for (; entry != end && taken < p.number; ++entry) {
-        if (marks[entry->slot] != play && Team::isEligible(*entry->player)) {
-            take(*entry);
-            put(entry->player);
-            ++taken;
-        }
-    }
-    for (; taken < p.number; ++taken) {
-        const Entry* best = bestOfRoster(p.chart);
-        if (!best) {
-            return;
-        }
-        take(*best);
-        put(best->player);
     }
 }
 
 void FieldCharts::pick(Chart chart, int number, int offset, std::vector<Player*>& out)
 {
-    pickChart({chart, number, offset}, [&out](Player* player) { out.push_back(player); });
+    // Each pick walks from `offset` again, past the players it has put on the field.
+    for (int i = 0; i < number; ++i) {
+        Player* player = pickOne(chart, offset);
+        if (!player) {
+            return;
+        }
+        out.push_back(player);
+    }
 }
 
-void FieldCharts::pickGroup(std::span<const Pick> picks, PlayerList& out, PlayerList& all)
+std::ptrdiff_t FieldCharts::topUp(Chart chart, std::ptrdiff_t wanted, Player** into, Player** intoAll)
 {
-    out.clear();
-    // Each pick goes to `all` as it is made: the same list as appending the role list
-    // afterwards. A chart's pick adds at most its number to both lists, so one check of
-    // the room per chart lets every push go unchecked.
-    const auto put = [&out, &all](Player* player) {
-        out.pushUnchecked(player);
-        all.pushUnchecked(player);
-    };
-    for (const Pick& p : picks) {
-        const auto room = static_cast<int>(std::min(out.room(), all.room()));
-        assert(p.number <= room && "more players than a side can field");
-        pickChart({p.chart, std::min(p.number, room), p.offset}, put);
+    std::ptrdiff_t added = 0;
+    for (; added < wanted; ++added) {
+        const Entry* best = bestOfRoster(chart);
+        if (!best) {
+            break;
+        }
+        take(*best);
+        into[added] = best->player;
+        intoAll[added] = best->player;
     }
+    return added;
 }
 
 Player* FieldCharts::pickOne(Chart chart, int offset)

@@ -7,21 +7,23 @@
 // drop out of the picks at once.
 //
 // Who is on the field is kept here, by a mark per player and play: newPlay() takes
-// everybody off, every pick puts the players it returns on.
+// everybody off, every pick puts the players it returns on and counts their snap.
 
+#include <algorithm>
 #include <array>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
 
+#include "league/Team.h"
 #include "sim/PlayerList.h"
 
 namespace gd {
 
 class GameManager;
 class Player;
-class Team;
 
 class FieldCharts {
 public:
@@ -45,7 +47,6 @@ public:
     // topping up from the roster, and puts them on the field. Keeps off the players on the
     // field. Fewer when the roster runs out.
     void pick(Chart chart, int number, int offset, std::vector<Player*>& out);
-    // The same, appending every pick to `all` as well (a role list and the side's "All").
     // One chart of a group pick: how many players from which place on it.
     struct Pick {
         Chart chart;
@@ -54,56 +55,115 @@ public:
     };
     // Replaces `out` with the picks of the charts in turn (each as pick() above), then
     // appends them to `all`: the group's players in the order picked, in one pass. Picks
-    // fewer when either list is full (the playbooks never come near it).
-    void pickGroup(std::span<const Pick> picks, PlayerList& out, PlayerList& all);
+    // fewer when either list is full (the playbooks never come near it). Inline, with the
+    // charts in turn unrolled: each caller's charts are constants, and the calls and the
+    // loop over the picks were a good part of picking some five players.
+    template <std::size_t N>
+    [[gnu::always_inline]] inline void pickGroup(const Pick (&picks)[N], PlayerList& out, PlayerList& all);
     // One player of `chart` from `offset`, or the best of the roster at that code, put on
     // the field; nullptr when nobody eligible is off the field.
     Player* pickOne(Chart chart, int offset);
 
-    // The players picked since newPlay(), in the order picked, by slot (not those put on
-    // the field by onField()); only the first 32, more than a side ever fields.
-    std::span<const std::uint32_t> picked() const { return {picked_.data(), pickedCount_}; }
+    // Every pick counts a snap for the player on his game sheet through the counter of his
+    // slot (see snaps()). The slots picked since newPlay() whose counter is not set yet (his
+    // first snap of the game, or a game that keeps no sheets), in the order picked: the game
+    // makes their sheets in that order and counts their snap. Only the first 32 are kept,
+    // more than a side ever fields.
+    std::span<const std::uint32_t> unsheeted() const { return {unsheeted_.data(), unsheetedCount_}; }
     Player* player(std::uint32_t slot) const { return slots_[slot]; }
-    // The snap count on the game's sheet of the player of a slot, so that crediting
-    // everybody on the field looks nobody up; nullptr until the game sets it. Valid while
-    // the game's sheets are: the game owns both.
-    int*& snaps(std::uint32_t slot) { return snaps_[slot]; }
+    // The snap count on the game's sheet of the player of a slot; nullptr until the game
+    // sets it. Valid while the game's sheets are: the game owns both.
+    int*& snaps(std::uint32_t slot) { return state_[slot].snaps; }
 
 private:
-    // A resolved player and his place in `marks_`.
+    // A resolved player and his place in `state_`.
     struct Entry {
         Player* player;
         std::uint32_t slot;
     };
-    bool free(const Entry& entry) const { return marks_[entry.slot] != play_; }
-    void take(const Entry& entry)
+    // What a pick does to a slot: on the field for this play, and a snap.
+    struct SlotState {
+        int* snaps = nullptr;
+        std::uint32_t mark = 0; // the play he was last put on the field
+    };
+    bool free(const Entry& entry) const { return state_[entry.slot].mark != play_; }
+    void take(const Entry& entry) { take(state_.data(), entry.slot, play_); }
+    // The same through the caller's locals, for the pick loops.
+    void take(SlotState* state, std::uint32_t slot, std::uint32_t play)
     {
-        marks_[entry.slot] = play_;
-        note(entry.slot);
-    }
-    void note(std::uint32_t slot)
-    {
-        if (pickedCount_ < picked_.size()) {
-            picked_[pickedCount_++] = slot;
+        SlotState& taken = state[slot];
+        taken.mark = play;
+        if (taken.snaps) {
+            if (*taken.snaps < INT32_MAX) { // the sheet's saturating count
+                ++*taken.snaps;
+            }
+        } else if (unsheetedCount_ < unsheeted_.size()) {
+            unsheeted_[unsheetedCount_++] = slot;
         }
     }
     const Entry* bestOfRoster(Chart chart);
-    // Hands each player of one chart's pick to `put`, keeping off those on the field.
-    template <class Put>
-    void pickChart(const Pick& p, Put put);
+    // Tops a spent chart up from the roster: up to `wanted` players written from `into` and
+    // `intoAll` on; returns how many.
+    std::ptrdiff_t topUp(Chart chart, std::ptrdiff_t wanted, Player** into, Player** intoAll);
 
     std::array<std::vector<Entry>, ChartCount> charts_;
     std::vector<Entry> roster_;
     // Overall of every roster entry at a chart's code, worked out the first time the chart
     // runs out (the skills do not change during a game).
     std::array<std::vector<int>, ChartCount> rosterOveralls_;
-    // Slot to player, and the play each was last put on the field.
+    // Slot to player, and what the picks do to it.
     std::vector<Player*> slots_;
-    std::vector<std::uint32_t> marks_;
+    std::vector<SlotState> state_;
     std::uint32_t play_ = 1;
-    std::array<std::uint32_t, 32> picked_{};
-    std::size_t pickedCount_ = 0;
-    std::vector<int*> snaps_;
+    std::array<std::uint32_t, 32> unsheeted_{};
+    std::size_t unsheetedCount_ = 0;
 };
+
+template <std::size_t N>
+inline void FieldCharts::pickGroup(const Pick (&picks)[N], PlayerList& out, PlayerList& all)
+{
+    assert(&out != &all);
+    out.clear();
+    // Each pick goes to both lists as it is made: the same lists as appending the role list
+    // to "All" afterwards. The picks are written through locals and the lists told their
+    // new ends once: keeping the lists' sizes, the marks and the play in memory across
+    // every pick was most of its cost. `out` starts empty and takes what `all` takes, so
+    // the room of `all` bounds both.
+    Player** into = out.data();
+    Player** intoAll = all.end();
+    Player** const allEnd = all.data() + PlayerList::capacity();
+    SlotState* const state = state_.data();
+    const std::uint32_t play = play_;
+#pragma GCC unroll 4
+    for (const Pick& p : picks) {
+        assert(p.number <= allEnd - intoAll && "more players than a side can field");
+        auto wanted = std::min<std::ptrdiff_t>(p.number, allEnd - intoAll);
+        if (wanted <= 0) {
+            continue;
+        }
+        const std::vector<Entry>& entries = charts_[static_cast<std::size_t>(p.chart)];
+        const Entry* entry = entries.data() + std::min(static_cast<std::size_t>(std::max(p.offset, 0)), entries.size());
+        const Entry* const end = entries.data() + entries.size();
+        for (; entry != end; ++entry) {
+            Player* const player = entry->player;
+            if (state[entry->slot].mark == play || !Team::isEligible(*player)) {
+                continue;
+            }
+            take(state, entry->slot, play);
+            *into++ = player;
+            *intoAll++ = player;
+            if (--wanted == 0) {
+                break;
+            }
+        }
+        if (wanted > 0) { // the chart is spent
+            const std::ptrdiff_t added = topUp(p.chart, wanted, into, intoAll);
+            into += added;
+            intoAll += added;
+        }
+    }
+    out.grownTo(into);
+    all.grownTo(intoAll);
+}
 
 } // namespace gd

@@ -10,9 +10,10 @@
 #include "league/Team.h"
 #include "sim/Game.h"
 
+#include <cassert>
 #include <climits>
+#include <cstddef>
 #include <cstdint>
-#include <initializer_list>
 #include <span>
 #include <string_view>
 
@@ -29,9 +30,10 @@ using Pick = FieldCharts::Pick;
 // Replaces `out` with the picks of one or more charts, keeping off the players already on
 // the field, and appends them to "All" too; the charts of one list share their players on
 // the field, so nobody is picked twice into it.
-void pick(FieldCharts& charts, std::initializer_list<Pick> picks, List& out, List& all)
+template <std::size_t N>
+[[gnu::always_inline]] inline void pick(FieldCharts& charts, const Pick (&picks)[N], List& out, List& all)
 {
-    charts.pickGroup(std::span<const Pick>(picks.begin(), picks.size()), out, all);
+    charts.pickGroup(picks, out, all);
 }
 
 // Picks one player into a role list and "All"; nobody when the roster has no one left.
@@ -45,19 +47,12 @@ Player* pickInto(FieldCharts& charts, FieldCharts::Chart chart, int offset, List
     return player;
 }
 
-// A snap for everyone on one side: "All" holds the players the side's charts picked, in
-// the order picked, so the sheets are found by the charts' slots instead of a look-up per
-// player and play.
-void creditSnaps(Game& game, FieldCharts& charts, const List& all)
+// The snaps of the players who took the field for the first time this game: the picks
+// counted everybody else's already. Their sheets are made here, in the order picked (the
+// game's sheets keep the order of first snap), and their counters handed to the charts.
+void creditFirstSnaps(Game& game, FieldCharts& charts)
 {
-    const std::span<const std::uint32_t> picked = charts.picked();
-    if (picked.size() != all.size()) {
-        for (const Player* player : all) { // someone took the field without a pick
-            game.creditSnap(*player);
-        }
-        return;
-    }
-    for (const std::uint32_t slot : picked) {
+    for (const std::uint32_t slot : charts.unsheeted()) {
         int*& snaps = charts.snaps(slot);
         if (!snaps) {
             // The sheet's general family is made by its first snap, as countSnap() does,
@@ -73,13 +68,59 @@ void creditSnaps(Game& game, FieldCharts& charts, const List& all)
 
 } // namespace
 
+// The rolls compare rand(), not randInt(): randInt() passes the same draw through a float,
+// which holds every integer below 2^24 exactly, so both give the same number.
+SimGetPlayers::OffenseRolls SimGetPlayers::drawOffense(const Team& team, RandBatch& draws)
+{
+    // One substitution roll per group and play, in this order (Team::subRoll).
+    OffenseRolls rolls{};
+    rolls.qb = draws.rand(0, 100) < team.qbSubRate ? 1 : 0;
+    rolls.hb = draws.rand(0, 100) < team.hbSubRate ? 1 : 0;
+    rolls.wr = draws.rand(0, 100) < team.wrSubRate ? 1 : 0;
+    rolls.ol = draws.rand(0, 100) < team.olSubRate ? 1 : 0;
+    rolls.te = draws.rand(0, 100) < team.teSubRate ? 1 : 0;
+    return rolls;
+}
+
+SimGetPlayers::DefenseRolls SimGetPlayers::drawDefense(const Team& team, int aggressive, RandBatch& draws)
+{
+    DefenseRolls rolls{};
+    rolls.dl = draws.rand(0, 100) < team.dlSubRate ? 1 : 0;
+    rolls.lb = draws.rand(0, 100) < team.lbSubRate ? 1 : 0;
+    rolls.cb = draws.rand(0, 100) < team.cbSubRate ? 1 : 0;
+    rolls.s = draws.rand(0, 100) < team.sSubRate ? 1 : 0;
+    rolls.blitzL = draws.rand(0, 100) < aggressive ? 1 : 0;
+    rolls.blitzC = draws.rand(0, 150) < aggressive ? 1 : 0;
+    rolls.blitzS = draws.rand(0, 200) < aggressive ? 1 : 0;
+    return rolls;
+}
+
 void SimGetPlayers::getPlayers(Game& game, PlayType playType)
 {
     clear();
-    updateOffense(game, playType);
-    updateDefense(game, playType);
-    creditSnaps(game, game.fieldCharts(0), offense.all);
-    creditSnaps(game, game.fieldCharts(1), defense.all);
+    const Team* offenseTeam = game.getTeam(0);
+    const Team* defenseTeam = game.getTeam(1);
+    // Both sides' rolls from one batch: the offence's five, then the defence's seven, the
+    // order they had with each side drawn just before its picks (picking draws nothing).
+    OffenseRolls offenseRolls{};
+    DefenseRolls defenseRolls{};
+    {
+        RandBatch draws;
+        if (offenseTeam) {
+            offenseRolls = drawOffense(*offenseTeam, draws);
+        }
+        if (defenseTeam) {
+            defenseRolls = drawDefense(*defenseTeam, game.aggressive(1), draws);
+        }
+    }
+    if (offenseTeam) {
+        fillOffense(game, playType, offenseRolls);
+        creditFirstSnaps(game, game.fieldCharts(0));
+    }
+    if (defenseTeam) {
+        fillDefense(game, playType, defenseRolls);
+        creditFirstSnaps(game, game.fieldCharts(1));
+    }
 }
 
 void SimGetPlayers::getPlayers(Game& game, std::string_view playType)
@@ -117,23 +158,18 @@ void SimGetPlayers::clear()
     receiver = nullptr;
 }
 
-void SimGetPlayers::updateOffense(Game& game, PlayType playType)
+void SimGetPlayers::fillOffense(Game& game, PlayType playType, const OffenseRolls& rolls)
 {
-    const Team* team = game.getTeam(0);
-    if (!team) {
-        return;
-    }
-    // One substitution roll per group and play, in this order.
-    const int qbOff = Team::subRoll(team->qbSubRate) ? 1 : 0;
-    const int hbOff = Team::subRoll(team->hbSubRate) ? 1 : 0;
-    const int wrOff = Team::subRoll(team->wrSubRate) ? 1 : 0;
-    const int olOff = Team::subRoll(team->olSubRate) ? 1 : 0;
-    const int teOff = Team::subRoll(team->teSubRate) ? 1 : 0;
+    const int qbOff = rolls.qb;
+    const int hbOff = rolls.hb;
+    const int wrOff = rolls.wr;
+    const int olOff = rolls.ol;
+    const int teOff = rolls.te;
     const OffensivePlaybook& book = game.offensivePlaybook(0);
     FieldCharts& charts = game.fieldCharts(0);
     List& all = offense.all;
+    assert(all.empty() && "getPlayers() clears the lists first");
     charts.newPlay();
-    charts.onField(all);
 
     switch (playType) {
     case PlayType::ShortPass:
@@ -184,28 +220,23 @@ void SimGetPlayers::updateOffense(Game& game, PlayType playType)
     }
 }
 
-void SimGetPlayers::updateDefense(Game& game, PlayType playType)
+void SimGetPlayers::fillDefense(Game& game, PlayType playType, const DefenseRolls& rolls)
 {
-    const Team* team = game.getTeam(1);
-    if (!team) {
-        return;
-    }
-    const int dlOff = Team::subRoll(team->dlSubRate) ? 1 : 0;
-    const int lbOff = Team::subRoll(team->lbSubRate) ? 1 : 0;
-    const int cbOff = Team::subRoll(team->cbSubRate) ? 1 : 0;
-    const int sOff = Team::subRoll(team->sSubRate) ? 1 : 0;
-    const int aggressive = game.aggressive(1);
-    const int bL = Rand::randInt(0, 100) < aggressive ? 1 : 0;
-    const int bC = Rand::randInt(0, 150) < aggressive ? 1 : 0;
-    const int bS = Rand::randInt(0, 200) < aggressive ? 1 : 0;
+    const int dlOff = rolls.dl;
+    const int lbOff = rolls.lb;
+    const int cbOff = rolls.cb;
+    const int sOff = rolls.s;
+    const int bL = rolls.blitzL;
+    const int bC = rolls.blitzC;
+    const int bS = rolls.blitzS;
     const DefensivePlaybook& book = game.defensivePlaybook(1);
     FieldCharts& charts = game.fieldCharts(1);
     // Every pick keeps off the defenders already on the field, so that a blitzer whose chart
     // head sits out, or a special-teams player on both the hands and the coverage charts,
     // never takes the field twice in one play.
     List& all = defense.all;
+    assert(all.empty() && "getPlayers() clears the lists first");
     charts.newPlay();
-    charts.onField(all);
 
     switch (playType) {
     case PlayType::ShortPass:

@@ -6,7 +6,7 @@
 //
 // A side never fields more than twelve in one play by the playbooks (a run's backs, line
 // and tight end, the quarterback and the receivers), so the capacity leaves room. The
-// pickers check the room once per group and pick fewer when it runs out, as when a roster
+// pickers check the room once per chart and pick fewer when it runs out, as when a roster
 // runs out; push_back() checks every time and throws rather than write past the end.
 
 #include <algorithm>
@@ -71,11 +71,12 @@ public:
         }
         items_[size_++] = player;
     }
-    // Appends where the caller has checked room() already.
-    void pushUnchecked(Player* player)
+    // The new end after the caller wrote up to room() more players from end() on through
+    // data().
+    void grownTo(Player** end)
     {
-        assert(size_ < kCapacity);
-        items_[size_++] = player;
+        assert(end >= items_ + size_ && end <= items_ + kCapacity);
+        size_ = static_cast<std::size_t>(end - items_);
     }
     // Removes one element, keeping the order of the rest; returns the place after it.
     iterator erase(const_iterator at)

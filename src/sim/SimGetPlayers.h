@@ -12,6 +12,8 @@ namespace gd {
 
 class Game;
 class Player;
+class RandBatch;
+class Team;
 
 class SimGetPlayers {
 public:
@@ -64,11 +66,6 @@ public:
     void getPlayers(Game& game, std::string_view playType);
     // Empties every list (not `oline`) and sets the eight player fields to nullptr.
     void clear();
-    // Fills the side with the ball. Draws the five substitution rolls QB, HB, WR, OL, TE.
-    void updateOffense(Game& game, PlayType playType);
-    // Fills the other side. Draws its four substitution rolls DL, LB, CB, S and the three
-    // blitz rolls for every play type. A player takes the field at most once per play.
-    void updateDefense(Game& game, PlayType playType);
 
     // The offence list of that name ("All", "Passer", ...), or nullptr.
     PlayerList* offenseList(std::string_view name);
@@ -79,6 +76,22 @@ public:
     static bool playTypeOf(std::string_view name, PlayType& out);
 
 private:
+    // A side's rolls of one play, drawn before any pick: the side with the ball draws its
+    // five substitution rolls QB, HB, WR, OL, TE; the other side its four DL, LB, CB, S and
+    // the three blitz rolls, for every play type.
+    struct OffenseRolls {
+        int qb, hb, wr, ol, te; // 1 when the starter of that group sits out
+    };
+    struct DefenseRolls {
+        int dl, lb, cb, s;     // 1 when the starter of that group sits out
+        int blitzL, blitzC, blitzS; // 1 when a linebacker, corner or safety blitzes
+    };
+    static OffenseRolls drawOffense(const Team& team, RandBatch& draws);
+    static DefenseRolls drawDefense(const Team& team, int aggressive, RandBatch& draws);
+    // Fills one side from its rolls; a player takes the field at most once per play.
+    void fillOffense(Game& game, PlayType playType, const OffenseRolls& rolls);
+    void fillDefense(Game& game, PlayType playType, const DefenseRolls& rolls);
+
     PlayerList extra_; // players added to "All" without a role list of their own
 };
 

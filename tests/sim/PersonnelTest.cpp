@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace gd {
 namespace {
@@ -191,20 +193,29 @@ TEST_F(PersonnelTest, EveryPlayerOnTheFieldGetsExactlyOneSnapPerPlay)
     test::hurt(*chart(defense(), "Hands").front());
     newGame();
     std::map<const Player*, int> appearances;
+    std::vector<std::string> firstOnField; // in the order each first took the field
     for (int round = 0; round < 20; ++round) {
         for (PlayType type : kEveryPlay) {
             ball(40);
             const SimGetPlayers& p = lineUp(type);
             EXPECT_TRUE(distinct(p.offense.all));
             EXPECT_TRUE(distinct(p.defense.all));
-            for (const Player* player : p.offense.all) {
-                ++appearances[player];
-            }
-            for (const Player* player : p.defense.all) {
-                ++appearances[player];
+            for (const PlayerList* side : {&p.offense.all, &p.defense.all}) {
+                for (const Player* player : *side) {
+                    if (++appearances[player] == 1) {
+                        firstOnField.push_back(player->uid);
+                    }
+                }
             }
         }
     }
+    // The game's sheets (and so its box score and the season's books) keep the order of
+    // first snap: the offence's newcomers of a play in pick order, then the defence's.
+    std::vector<std::string> sheets;
+    for (const auto& [uid, sheet] : game->playerStats) {
+        sheets.push_back(uid);
+    }
+    EXPECT_EQ(sheets, firstOnField);
     for (const auto& [player, count] : appearances) {
         ASSERT_TRUE(game->getPlayer(*player).general);
         EXPECT_EQ(game->getPlayer(*player).general->snaps, count);

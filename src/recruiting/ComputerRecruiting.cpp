@@ -150,8 +150,11 @@ struct RecruitingManager::ClassView {
         std::uint32_t prospect; // index in prospects
         int key;                // stars, + 2 when this team is in his top ten
         int place;              // this team's place in his top ten, 20 outside
+        bool passed;            // his star roll passed
     };
     std::vector<Candidate> candidates;
+    // Where in candidates the walk put the prospects whose top ten may hold the team.
+    std::vector<std::uint32_t> mayHold;
 };
 
 void RecruitingManager::cpuRecruiting()
@@ -218,30 +221,56 @@ void RecruitingManager::cpuRecruiting(Team& team, ClassView& view)
     std::vector<Candidate>& candidates = view.candidates;
     std::size_t found = 0;
     // A full board walks no candidate; the rolls are still drawn, so the draws stay the same.
-    const std::vector<ClassView::Hot>& hot = view.hot;
+    // Plain pointers and counts in the walks: the compiler cannot tell that the stores
+    // through the vectors leave the vectors themselves alone, and would load their bounds
+    // again for every prospect.
+    const ClassView::Hot* const hot = view.hot.data();
+    const std::size_t classSize = view.hot.size();
+    const auto ruleOf = [hot](std::size_t k) { return hot[k].rule; };
     if (board.timeRemaining >= 0 && freePlaces <= 0) {
         StarDraws draws;
-        for (const ClassView::Hot& prospect : hot) {
-            draws.take(starRoll(prospect.rule, draws.peek()).drawn);
-        }
+        draws.roll(starRoll, classSize, ruleOf, [](std::size_t, StarRoll::Outcome) {});
     } else if (board.timeRemaining >= 0) {
         const std::uint32_t teamKey = Recruit::uidKey(team.uid);
         const std::uint64_t teamBit = ClassView::keyBit(teamKey);
-        candidates.resize(hot.size());
+        candidates.resize(classSize);
+        view.mayHold.resize(classSize);
+        Candidate* const out = candidates.data();
+        std::uint32_t* const mayHold = view.mayHold.data();
+        std::size_t mayHoldCount = 0;
         StarDraws draws;
-        for (std::size_t k = 0; k < hot.size(); ++k) {
+        // The walk calls nothing: a call in it would cost every prospect the registers it
+        // keeps across the call. Most prospects do not have this team in their top ten,
+        // which one word tells; the few whose word does not rule it out are kept for now,
+        // as if in it, and their places are looked up after the walk.
+        draws.roll(starRoll, classSize, ruleOf, [&](std::size_t k, StarRoll::Outcome roll) {
             const ClassView::Hot& prospect = hot[k];
-            const StarRoll::Outcome roll = starRoll(prospect.rule, draws.peek());
-            draws.take(roll.drawn);
-            // Most prospects do not have this team in their top ten: their place is -1
-            // without a look at the keys.
-            const int place = (prospect.keyBits & teamBit) != 0 && prospect.open ? view.place(k, team.uid, teamKey) : -1;
-            const bool inTop = place != -1;
+            const bool mayBeIn = (prospect.keyBits & teamBit) != 0 && prospect.open;
             // Written whether he is a candidate or not and kept only when he is: the walk
             // does not branch on the roll's outcome. Prospects already on the board are
             // left out below, among the best few only.
-            candidates[found] = {static_cast<std::uint32_t>(k), prospect.stars + (inTop ? 2 : 0), inTop ? place : 20};
-            found += static_cast<std::size_t>(prospect.open & (roll.passed | inTop));
+            out[found] = {static_cast<std::uint32_t>(k), prospect.stars, 20, roll.passed};
+            mayHold[mayHoldCount] = static_cast<std::uint32_t>(found);
+            mayHoldCount += static_cast<std::size_t>(mayBeIn);
+            found += static_cast<std::size_t>(prospect.open & (roll.passed | mayBeIn));
+        });
+        // Those in the top ten get their place; the others stay only if their roll passed,
+        // in the order of the walk.
+        bool dropped = false;
+        for (std::size_t k = 0; k < mayHoldCount; ++k) {
+            Candidate& candidate = out[mayHold[k]];
+            const int place = view.place(candidate.prospect, team.uid, teamKey);
+            if (place != -1) {
+                candidate.key += 2;
+                candidate.place = place;
+            } else if (!candidate.passed) {
+                candidate.place = -1;
+                dropped = true;
+            }
+        }
+        if (dropped) {
+            found = static_cast<std::size_t>(
+                std::remove_if(out, out + found, [](const Candidate& candidate) { return candidate.place == -1; }) - out);
         }
     }
 

@@ -118,16 +118,32 @@ public:
     StarDraws(const StarDraws&) = delete;
     StarDraws& operator=(const StarDraws&) = delete;
 
-    // The bands of the next three draws, not taken yet: the first's in the low two bits.
-    unsigned peek()
+    // Rolls `count` prospects in turn on the draws: prospect k's star index is `rule(k)`,
+    // and `use(k, outcome)` is told his roll.
+    //
+    // The rolls go in runs of as many as the draws worked out can take whatever their
+    // outcomes (three draws each at most), so that a roll does not ask whether a refill is
+    // due and the run keeps its place in the draws in a register; the refill comes between
+    // runs, when fewer than three draws are left, as it would come roll by roll.
+    template <class Rule, class Use>
+    void roll(const StarRoll& starRoll, std::size_t count, Rule&& rule, Use&& use)
     {
-        if (pos_ + 3 > kAhead) {
-            refill();
+        for (std::size_t k = 0; k < count;) {
+            if (pos_ + 3 > kAhead) {
+                refill();
+            }
+            const std::size_t end = std::min(count, k + (kAhead - pos_) / 3);
+            // ahead[j]: the bands of the draws j, j + 1 and j + 2 from the next one not taken.
+            const std::uint8_t* const ahead = codes_.data() + pos_ + 2;
+            std::size_t taken = 0;
+            for (; k < end; ++k) {
+                const StarRoll::Outcome outcome = starRoll(rule(k), ahead[taken]);
+                taken += outcome.drawn;
+                use(k, outcome);
+            }
+            pos_ += taken;
         }
-        return codes_[pos_ + 2];
     }
-    // Takes `count` (at most 3) of the draws peek() showed.
-    void take(unsigned count) { pos_ += count; }
 
 private:
     static constexpr std::uint32_t kRange = 100;

@@ -77,11 +77,12 @@ void expectSameRolls(float prestige, const std::vector<int>& stars)
     {
         const StarRoll roll(prestige);
         StarDraws draws;
-        for (const int star : stars) {
-            const StarRoll::Outcome outcome = roll(StarRoll::index(star), draws.peek());
-            draws.take(outcome.drawn);
-            passed.push_back(outcome.passed);
-        }
+        draws.roll(
+            roll, stars.size(), [&](std::size_t k) { return StarRoll::index(stars[k]); },
+            [&](std::size_t k, StarRoll::Outcome outcome) {
+                EXPECT_EQ(k, passed.size());
+                passed.push_back(outcome.passed);
+            });
     }
     EXPECT_EQ(passed, expected) << "prestige " << prestige;
     EXPECT_EQ(randState(), expectedEnd) << "prestige " << prestige;

@@ -309,19 +309,29 @@ void RecruitingManager::cpuRecruiting(Team& team, ClassView& view)
         }
     }
 
-    // 8: the board by overall, best first.
-    std::vector<std::pair<int, std::string>> byOverall;
+    // 8: the board by overall, best first. Each target's prospect and player are looked
+    // up once, here, and kept through the points below: nothing in a team's step removes
+    // a prospect or a player.
+    struct Target {
+        int overall;
+        std::uint32_t at; // in the board before sorting
+    };
+    std::vector<Target> byOverall;
+    std::vector<std::pair<Player::Position, Recruit*>> records;
     byOverall.reserve(board.targetBoard.size());
+    records.reserve(board.targetBoard.size());
     for (const std::string& uid : board.targetBoard) {
         const Player* player = gm.playerManager->getPlayer(uid);
-        byOverall.emplace_back(player ? player->overall : 0, uid);
+        byOverall.push_back({player ? player->overall : 0, static_cast<std::uint32_t>(byOverall.size())});
+        records.emplace_back(player ? player->position : Player::Position::RET, getPlayer(uid));
     }
-    std::sort(byOverall.begin(), byOverall.end(),
-              [](const auto& a, const auto& b) { return a.first > b.first; });
+    // The same comparisons of the same overalls as a sort of (overall, uid) pairs, so the
+    // same order, ties included.
+    std::sort(byOverall.begin(), byOverall.end(), [](const Target& a, const Target& b) { return a.overall > b.overall; });
     std::vector<std::string> sorted;
     sorted.reserve(byOverall.size());
-    for (auto& [overall, uid] : byOverall) {
-        sorted.push_back(std::move(uid));
+    for (const Target& target : byOverall) {
+        sorted.push_back(board.targetBoard[target.at]);
     }
     board.updateTargetBoard(sorted);
 
@@ -329,9 +339,9 @@ void RecruitingManager::cpuRecruiting(Team& team, ClassView& view)
     NeedCounters needs = startNeeds;
     std::vector<int> homeWeeks;
     bool homeWeeksKnown = false;
-    for (const std::string& uid : sorted) {
-        const Player::Position position = positionOf(uid);
-        Recruit* recruit = getPlayer(uid);
+    for (std::size_t k = 0; k < sorted.size(); ++k) {
+        const std::string& uid = sorted[k];
+        const auto [position, recruit] = records[byOverall[k].at];
         if (recruit && recruit->committed.empty()) {
             const float share = needs.needed(position) ? 1.0f : 0.7f;
             const int points = static_cast<int>(share * (Rand::randF(0.75f, 2.05f) * prestige));

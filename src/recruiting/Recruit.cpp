@@ -110,7 +110,6 @@ void Recruit::addCategory(const std::string& teamID, int category)
 
 void Recruit::updateTop10()
 {
-    top10.clear();
     const auto& entries = recruitPoints.values_container();
     // Rebuilt on every change of points (tens of thousands a week): one buffer per thread.
     thread_local std::vector<const RecruitPoints*> order;
@@ -121,9 +120,15 @@ void Recruit::updateTop10()
     const std::size_t count = std::min<std::size_t>(10, order.size());
     std::partial_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(count), order.end(),
                       [](const RecruitPoints* a, const RecruitPoints* b) { return a->points > b->points; });
+    // One team's points change between rebuilds, so most places keep their team: only a
+    // place whose team changed is copied and keyed again.
+    top10.resize(count);
     for (std::size_t k = 0; k < count; ++k) {
-        top10.push_back(order[k]->uid);
-        top10Keys_[k] = uidKey(order[k]->uid);
+        const std::string& uid = order[k]->uid;
+        if (k >= static_cast<std::size_t>(top10Count_) || !sameUid(top10[k], uid)) {
+            top10[k] = uid;
+            top10Keys_[k] = uidKey(uid);
+        }
     }
     leaderPoints_ = count > 0 ? order.front()->points : 0;
     top10Count_ = static_cast<int>(count);

@@ -254,23 +254,30 @@ void RecruitingManager::cpuRecruiting(Team& team, ClassView& view)
             mayHoldCount += static_cast<std::size_t>(mayBeIn);
             found += static_cast<std::size_t>(prospect.open & (roll.passed | mayBeIn));
         });
-        // Those in the top ten get their place; the others stay only if their roll passed,
-        // in the order of the walk.
-        bool dropped = false;
+        // Those in the top ten get their place; the others stay only if their roll passed.
+        // The ones dropped are closed up behind them in one move per stretch between two,
+        // so the others keep the order of the walk.
+        constexpr std::size_t none = static_cast<std::size_t>(-1);
+        std::size_t write = none; // where the stretch after the last drop goes
+        std::size_t from = 0;     // where that stretch starts
         for (std::size_t k = 0; k < mayHoldCount; ++k) {
-            Candidate& candidate = out[mayHold[k]];
+            const std::size_t at = mayHold[k];
+            Candidate& candidate = out[at];
             const int place = view.place(candidate.prospect, team.uid, teamKey);
             if (place != -1) {
                 candidate.key += 2;
                 candidate.place = place;
             } else if (!candidate.passed) {
-                candidate.place = -1;
-                dropped = true;
+                if (write == none) {
+                    write = at;
+                } else {
+                    write = static_cast<std::size_t>(std::copy(out + from, out + at, out + write) - out);
+                }
+                from = at + 1;
             }
         }
-        if (dropped) {
-            found = static_cast<std::size_t>(
-                std::remove_if(out, out + found, [](const Candidate& candidate) { return candidate.place == -1; }) - out);
+        if (write != none) {
+            found = static_cast<std::size_t>(std::copy(out + from, out + found, out + write) - out);
         }
     }
 

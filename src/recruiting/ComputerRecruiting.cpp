@@ -146,10 +146,13 @@ struct RecruitingManager::ClassView {
     std::vector<TopTen> topTen;
     std::vector<std::pair<const Recruit*, std::size_t>> byAddress;
     // A team's candidates, kept between teams so that the walk writes into memory it has.
+    // Candidates go best first: by stars, + 2 when this team is in his top ten, then by
+    // this team's place in his top ten (20 outside it). Places are below 32, so one number
+    // orders them as that pair does, with one comparison.
+    static int rank(int key, int place) { return key * 32 + (31 - place); }
     struct Candidate {
         std::uint32_t prospect; // index in prospects
-        int key;                // stars, + 2 when this team is in his top ten
-        int place;              // this team's place in his top ten, 20 outside
+        int rank;               // rank(key, place)
         bool passed;            // his star roll passed
     };
     std::vector<Candidate> candidates;
@@ -232,7 +235,7 @@ void RecruitingManager::cpuRecruiting(Team& team, ClassView& view)
         draws.roll(starRoll, classSize, ruleOf, [](std::size_t, StarRoll::Outcome) {});
     } else if (board.timeRemaining >= 0) {
         const std::uint32_t teamKey = Recruit::uidKey(team.uid);
-        const std::uint64_t teamBit = ClassView::keyBit(teamKey);
+        const unsigned teamShift = teamKey & 63u; // his bit in a prospect's keyBits
         candidates.resize(classSize);
         view.mayHold.resize(classSize);
         Candidate* const out = candidates.data();
@@ -245,11 +248,12 @@ void RecruitingManager::cpuRecruiting(Team& team, ClassView& view)
         // as if in it, and their places are looked up after the walk.
         draws.roll(starRoll, classSize, ruleOf, [&](std::size_t k, StarRoll::Outcome roll) {
             const ClassView::Hot& prospect = hot[k];
-            const bool mayBeIn = (prospect.keyBits & teamBit) != 0 && prospect.open;
+            // Worked out without a branch: which way it goes is anyone's guess.
+            const bool mayBeIn = (((prospect.keyBits >> teamShift) & 1u) & static_cast<unsigned>(prospect.open)) != 0;
             // Written whether he is a candidate or not and kept only when he is: the walk
             // does not branch on the roll's outcome. Prospects already on the board are
             // left out below, among the best few only.
-            out[found] = {static_cast<std::uint32_t>(k), prospect.stars, 20, roll.passed};
+            out[found] = {static_cast<std::uint32_t>(k), ClassView::rank(prospect.stars, 20), roll.passed};
             mayHold[mayHoldCount] = static_cast<std::uint32_t>(found);
             mayHoldCount += static_cast<std::size_t>(mayBeIn);
             found += static_cast<std::size_t>(prospect.open & (roll.passed | mayBeIn));
@@ -265,8 +269,7 @@ void RecruitingManager::cpuRecruiting(Team& team, ClassView& view)
             Candidate& candidate = out[at];
             const int place = view.place(candidate.prospect, team.uid, teamKey);
             if (place != -1) {
-                candidate.key += 2;
-                candidate.place = place;
+                candidate.rank = ClassView::rank(view.hot[candidate.prospect].stars + 2, place);
             } else if (!candidate.passed) {
                 if (write == none) {
                     write = at;
@@ -288,12 +291,7 @@ void RecruitingManager::cpuRecruiting(Team& team, ClassView& view)
     const std::size_t ranked = std::min(found, free + board.targetBoard.size());
     const auto foundEnd = candidates.begin() + static_cast<std::ptrdiff_t>(found);
     std::partial_sort(candidates.begin(), candidates.begin() + static_cast<std::ptrdiff_t>(ranked), foundEnd,
-                      [](const Candidate& a, const Candidate& b) {
-                          if (a.key != b.key) {
-                              return a.key > b.key;
-                          }
-                          return a.place < b.place;
-                      });
+                      [](const Candidate& a, const Candidate& b) { return a.rank > b.rank; });
     std::vector<const std::string*> needed;
     std::vector<const std::string*> others;
     for (std::size_t k = 0, walked = 0; k < ranked && walked < free; ++k) {

@@ -36,6 +36,8 @@ void Recruit::initialize()
     top10.clear();
     top10Count_ = 0;
     leaderPoints_ = 0;
+    top10Unique_ = false;
+    top10Entries_ = 0;
     interests.reserve(topics.size());
     for (int topic = 0; topic < static_cast<int>(topics.size()); ++topic) {
         interests.emplace_back(topic, Rand::rand(0, 5));
@@ -82,13 +84,71 @@ void Recruit::setupSkills(const Player& player)
 void Recruit::addRecruitPoints(const std::string& teamID, int points)
 {
     auto found = recruitPoints.find(teamID);
-    if (found == recruitPoints.end()) {
+    const bool isNew = found == recruitPoints.end();
+    if (isNew) {
         RecruitPoints entry;
         entry.uid = teamID;
         found = recruitPoints.emplace(teamID, std::move(entry)).first;
     }
     found.value().increasePoints(points);
-    updateTop10();
+    if (!raiseInTop10(teamID, found->second.points, points, isNew)) {
+        updateTop10();
+    }
+}
+
+bool Recruit::raiseInTop10(const std::string& teamID, int points, int added, bool isNew)
+{
+    if (!top10Unique_ || added < 0 || recruitPoints.size() != top10Entries_ + (isNew ? 1 : 0)) {
+        return false;
+    }
+    const std::size_t count = top10Size();
+    const std::uint32_t key = uidKey(teamID);
+    std::size_t at = count; // the team's place before, count when outside
+    if (!isNew) {
+        for (std::size_t k = 0; k < count; ++k) {
+            if (top10Keys_[k] == key && sameUid(top10[k], teamID)) {
+                at = k;
+                break;
+            }
+        }
+    }
+    // Its new place: after every other entry with more points. A tie with one of them
+    // leaves the order to the rebuild's sort.
+    std::size_t place = 0;
+    for (std::size_t k = 0; k < count; ++k) {
+        if (k == at) {
+            continue;
+        }
+        if (top10Points_[k] == points) {
+            return false;
+        }
+        place += static_cast<std::size_t>(top10Points_[k] > points);
+    }
+    std::size_t from = at; // the place vacated, the end of a full ten for a newcomer
+    if (at == count) {
+        if (count < 10) {
+            // Fewer than ten entries are all in top10: an entry outside it is a new one.
+            top10.emplace_back();
+            ++top10Count_;
+        } else if (place == count) {
+            // Still below the tenth: top10 stays as it is.
+            top10Entries_ = recruitPoints.size();
+            return true;
+        } else {
+            from = count - 1; // the tenth drops out
+        }
+    }
+    for (std::size_t k = from; k > place; --k) {
+        top10[k].swap(top10[k - 1]);
+        top10Keys_[k] = top10Keys_[k - 1];
+        top10Points_[k] = top10Points_[k - 1];
+    }
+    top10[place] = teamID;
+    top10Keys_[place] = key;
+    top10Points_[place] = points;
+    leaderPoints_ = top10Points_[0];
+    top10Entries_ = recruitPoints.size();
+    return true;
 }
 
 void Recruit::removePoints(const std::string& teamID)
@@ -132,6 +192,15 @@ void Recruit::updateTop10()
     }
     leaderPoints_ = count > 0 ? order.front()->points : 0;
     top10Count_ = static_cast<int>(count);
+    top10Unique_ = true;
+    for (std::size_t k = 0; k < count; ++k) {
+        top10Points_[k] = order[k]->points;
+        top10Unique_ = top10Unique_ && (k == 0 || top10Points_[k] < top10Points_[k - 1]);
+    }
+    for (std::size_t k = count; k < order.size() && top10Unique_; ++k) {
+        top10Unique_ = order[k]->points < top10Points_[count - 1];
+    }
+    top10Entries_ = order.size();
 }
 
 int Recruit::getInterest(const std::string& teamID) const

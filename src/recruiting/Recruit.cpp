@@ -49,10 +49,11 @@ void Recruit::initialize()
 void Recruit::setupSkills(const Player& player)
 {
     skills.clear();
-    std::vector<RecruitSkill> all;
-    all.reserve(Player::SKILL_COUNT);
-    for (const auto& [index, value] : player.getSkills()) {
-        RecruitSkill hint;
+    // The skills in index order, as Player::getSkills() lists them, without building its map.
+    std::array<RecruitSkill, Player::SKILL_COUNT> all;
+    for (int index = 0; index < Player::SKILL_COUNT; ++index) {
+        const int value = player.getSkill(index);
+        RecruitSkill& hint = all[static_cast<std::size_t>(index)];
         hint.category = index;
         hint.actualScore = value;
         // The band is vague by one letter: a B may show as A-B or B-C.
@@ -73,7 +74,6 @@ void Recruit::setupSkills(const Player& player)
             hint.range = 4;
             break;
         }
-        all.push_back(hint);
     }
     std::sort(all.begin(), all.end(),
               [](const RecruitSkill& a, const RecruitSkill& b) { return a.actualScore > b.actualScore; });

@@ -196,10 +196,17 @@ void RecruitingManager::cpuRecruiting(Team& team, ClassView& view)
     TeamRecruiting& board = *boardPtr;
     const float prestige = team.programPrestige;
     const int week = gm.gameInfo->week;
-    const auto positionOf = [&gm](const std::string& uid) {
-        const Player* player = gm.playerManager->getPlayer(uid);
+    const auto positionOf = [](const Player* player) {
         return player ? player->position : Player::Position::RET; // RET: never needed
     };
+    // A target's prospect and player, looked up once in the step and kept through it:
+    // nothing in a team's step removes a prospect or a player. In board order: the targets
+    // kept, then those added.
+    struct Records {
+        Recruit* recruit;
+        const Player* player;
+    };
+    std::vector<Records> known;
 
     // 1-3: free places counted before pruning; targets far behind their leader go.
     const int freePlaces = TeamRecruiting::MAX_TARGETS - static_cast<int>(board.targetBoard.size());
@@ -207,16 +214,20 @@ void RecruitingManager::cpuRecruiting(Team& team, ClassView& view)
     const NeedCounters startNeeds(gm, team);
     NeedCounters firstNeeds = startNeeds;
     const std::vector<std::string> before = board.targetBoard;
+    known.reserve(TeamRecruiting::MAX_TARGETS);
     for (auto it = before.rbegin(); it != before.rend(); ++it) {
-        const Recruit* recruit = getPlayer(*it);
+        Recruit* recruit = getPlayer(*it);
         const int own = recruit ? recruit->pointsOf(team.uid) : 0;
         const int lead = recruit ? recruit->leaderPoints() : 0;
         if (lead - own > 1200) {
             board.removeTarget(*it);
         } else {
-            firstNeeds.apply(positionOf(*it));
+            const Player* player = gm.playerManager->getPlayer(*it);
+            known.push_back({recruit, player});
+            firstNeeds.apply(positionOf(player));
         }
     }
+    std::reverse(known.begin(), known.end());
 
     // 4: candidates. The star roll is drawn for every prospect, before any exclusion.
     const StarRoll starRoll(prestige);
@@ -292,43 +303,48 @@ void RecruitingManager::cpuRecruiting(Team& team, ClassView& view)
     const auto foundEnd = candidates.begin() + static_cast<std::ptrdiff_t>(found);
     std::partial_sort(candidates.begin(), candidates.begin() + static_cast<std::ptrdiff_t>(ranked), foundEnd,
                       [](const Candidate& a, const Candidate& b) { return a.rank > b.rank; });
-    std::vector<const std::string*> needed;
-    std::vector<const std::string*> others;
+    std::vector<Records> needed;
+    std::vector<Records> others;
     for (std::size_t k = 0, walked = 0; k < ranked && walked < free; ++k) {
-        const std::string& uid = view.prospects[candidates[k].prospect]->playerID;
-        if (board.targeted(uid)) {
+        Recruit* recruit = view.prospects[candidates[k].prospect];
+        if (board.targeted(recruit->playerID)) {
             continue;
         }
         ++walked;
-        (firstNeeds.apply(positionOf(uid)) ? needed : others).push_back(&uid);
+        const Player* player = gm.playerManager->getPlayer(recruit->playerID);
+        (firstNeeds.apply(positionOf(player)) ? needed : others).push_back({recruit, player});
     }
     std::size_t nextNeeded = 0;
     std::size_t nextOther = 0;
     for (int added = 0; added < freePlaces; ++added) {
-        if (nextNeeded < needed.size()) {
-            board.addTarget(*needed[nextNeeded++]);
-        } else if (nextOther < others.size()) {
-            board.addTarget(*others[nextOther++]);
-        } else {
+        const Records* next = nextNeeded < needed.size()  ? &needed[nextNeeded++]
+                              : nextOther < others.size() ? &others[nextOther++]
+                                                          : nullptr;
+        if (!next) {
             break;
+        }
+        if (board.addTarget(next->recruit->playerID)) {
+            known.push_back(*next);
         }
     }
 
-    // 8: the board by overall, best first. Each target's prospect and player are looked
-    // up once, here, and kept through the points below: nothing in a team's step removes
-    // a prospect or a player.
+    // 8: the board by overall, best first.
     struct Target {
         int overall;
         std::uint32_t at; // in the board before sorting
     };
     std::vector<Target> byOverall;
-    std::vector<std::pair<Player::Position, Recruit*>> records;
+    std::vector<Records> records;
     byOverall.reserve(board.targetBoard.size());
     records.reserve(board.targetBoard.size());
     for (const std::string& uid : board.targetBoard) {
-        const Player* player = gm.playerManager->getPlayer(uid);
-        byOverall.push_back({player ? player->overall : 0, static_cast<std::uint32_t>(byOverall.size())});
-        records.emplace_back(player ? player->position : Player::Position::RET, getPlayer(uid));
+        // The board as the step left it is `known` (a target without a prospect record is
+        // looked up again); checked uid by uid all the same.
+        const std::size_t at = records.size();
+        const bool same = at < known.size() && known[at].recruit && sameUid(known[at].recruit->playerID, uid);
+        records.push_back(same ? known[at] : Records{getPlayer(uid), gm.playerManager->getPlayer(uid)});
+        const Player* player = records.back().player;
+        byOverall.push_back({player ? player->overall : 0, static_cast<std::uint32_t>(at)});
     }
     // The same comparisons of the same overalls as a sort of (overall, uid) pairs, so the
     // same order, ties included.
@@ -346,7 +362,8 @@ void RecruitingManager::cpuRecruiting(Team& team, ClassView& view)
     bool homeWeeksKnown = false;
     for (std::size_t k = 0; k < sorted.size(); ++k) {
         const std::string& uid = sorted[k];
-        const auto [position, recruit] = records[byOverall[k].at];
+        const auto [recruit, player] = records[byOverall[k].at];
+        const Player::Position position = positionOf(player);
         if (recruit && recruit->committed.empty()) {
             const float share = needs.needed(position) ? 1.0f : 0.7f;
             const int points = static_cast<int>(share * (Rand::randF(0.75f, 2.05f) * prestige));

@@ -181,35 +181,39 @@ private:
     void fill(std::size_t from)
     {
         pos_ = 0;
+        // The window in a local while drawing: the byte stores of codes_ could alias a
+        // member, which would then go through memory on every draw.
+        unsigned window = window_;
         std::size_t count = from;
         for (std::size_t block = 1; block < marks_.size(); ++block) {
             while (count < block * kBlock) {
-                count += put(draw(s_), count);
+                count += put(draw(s_), count, window);
             }
             std::copy(std::begin(s_), std::end(s_), marks_[block].begin());
         }
         while (count < kAhead - 3) {
-            count += put(draw(s_), count);
+            count += put(draw(s_), count, window);
         }
         while (count < kAhead) {
-            if (put(draw(s_), count)) {
+            if (put(draw(s_), count, window)) {
                 std::copy(std::begin(s_), std::end(s_), last_[count - (kAhead - 3)].begin());
                 ++count;
             }
         }
+        window_ = window;
     }
 
     // Puts the draw of output product `m` at position `count` unless it is thrown away;
     // whether it was kept.
-    bool put(std::uint64_t m, std::size_t count)
+    bool put(std::uint64_t m, std::size_t count, unsigned& window)
     {
         if (!accepted(m)) {
             return false; // thrown away, as below() does
         }
-        // window_ holds the bands of the last three draws, the oldest lowest: the bands of
-        // the draw two back and its two followers, stored at that draw's position.
-        window_ = (window_ >> 2) | (static_cast<unsigned>(kBands[m >> 32]) << 4);
-        codes_[count] = static_cast<std::uint8_t>(window_);
+        // The window holds the bands of the last three draws, the oldest lowest: the bands
+        // of the draw two back and its two followers, stored at that draw's position.
+        window = (window >> 2) | (static_cast<unsigned>(kBands[m >> 32]) << 4);
+        codes_[count] = static_cast<std::uint8_t>(window);
         return true;
     }
 

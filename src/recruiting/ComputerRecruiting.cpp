@@ -74,7 +74,7 @@ struct RecruitingManager::ClassView {
         // One bit per top-ten team's key (its low six bits): most teams are told they are
         // not in a prospect's top ten by this one word.
         std::uint64_t keyBits = 0;
-        int stars = 0;
+        int rank = 0;          // his rank as a candidate outside a team's top ten
         std::uint8_t rule = 0; // StarRoll::index(stars)
         // Uncommitted, fewer than MAX_TEAMS_INTERESTED teams with points, and not a full
         // top ten led by more than 999 points: no team may add him otherwise.
@@ -109,7 +109,7 @@ struct RecruitingManager::ClassView {
         const Recruit& recruit = *prospects[k];
         Hot& copy = hot[k];
         TopTen& top = topTen[k];
-        copy.stars = recruit.stars;
+        copy.rank = ClassView::rank(recruit.stars, 20);
         copy.rule = StarRoll::index(recruit.stars);
         top.count = static_cast<int>(recruit.top10Size());
         const bool crowded = top.count == 10 && recruit.leaderPoints() > 999;
@@ -264,7 +264,7 @@ void RecruitingManager::cpuRecruiting(Team& team, ClassView& view)
             // Written whether he is a candidate or not and kept only when he is: the walk
             // does not branch on the roll's outcome. Prospects already on the board are
             // left out below, among the best few only.
-            out[found] = {static_cast<std::uint32_t>(k), ClassView::rank(prospect.stars, 20), roll.passed};
+            out[found] = {static_cast<std::uint32_t>(k), prospect.rank, roll.passed};
             mayHold[mayHoldCount] = static_cast<std::uint32_t>(found);
             mayHoldCount += static_cast<std::size_t>(mayBeIn);
             found += static_cast<std::size_t>(prospect.open & (roll.passed | mayBeIn));
@@ -280,7 +280,7 @@ void RecruitingManager::cpuRecruiting(Team& team, ClassView& view)
             Candidate& candidate = out[at];
             const int place = view.place(candidate.prospect, team.uid, teamKey);
             if (place != -1) {
-                candidate.rank = ClassView::rank(view.hot[candidate.prospect].stars + 2, place);
+                candidate.rank = ClassView::rank(view.prospects[candidate.prospect]->stars + 2, place);
             } else if (!candidate.passed) {
                 if (write == none) {
                     write = at;

@@ -41,6 +41,34 @@ struct Standing {
     }
 };
 
+// A team's played division games of this season and how many it won.
+struct DivisionGames {
+    int games = 0;
+    int wins = 0;
+};
+
+DivisionGames divisionGames(GameManager& gm, const Team& team)
+{
+    DivisionGames record;
+    if (!gm.matchupManager) {
+        return record;
+    }
+    const int season = gm.gameInfo ? gm.gameInfo->season : 0;
+    for (const std::string& id : team.matchups) {
+        const Matchup* game = gm.matchupManager->getMatchup(id);
+        if (!game || game->season != season || game->type != Matchup::MatchupType::Division ||
+            (game->awayScore <= 0 && game->homeScore <= 0)) {
+            continue;
+        }
+        ++record.games;
+        const bool away = game->awayTeam == team.uid;
+        if ((away && game->awayScore > game->homeScore) || (!away && game->homeScore > game->awayScore)) {
+            ++record.wins;
+        }
+    }
+    return record;
+}
+
 } // namespace
 
 void Conference::addTeam(const Team& team)
@@ -77,9 +105,11 @@ void Conference::rankTeams(GameManager& gm)
             s.noConferenceGame = conferenceGames == 0;
             s.conferenceShare = share(team->conferenceRecord.wins, conferenceGames);
             s.conferenceWins = team->conferenceRecord.wins;
-            s.divisionShare = getDivisionRecord(gm, *team, 0);
-            s.divisionWins = static_cast<int>(getDivisionRecord(gm, *team, 1));
-            s.divisionLosses = static_cast<int>(getDivisionRecord(gm, *team, 2));
+            // The three figures getDivisionRecord gives, from one walk of the schedule.
+            const DivisionGames division = divisionGames(gm, *team);
+            s.divisionShare = share(division.wins, division.games);
+            s.divisionWins = division.wins;
+            s.divisionLosses = division.games - division.wins;
             s.overallShare = getOverallRecord(gm, *team, 0);
             s.overallWins = team->seasonRecord.wins;
             s.overallLosses = team->seasonRecord.losses;
@@ -106,33 +136,16 @@ void Conference::assignRanks(const std::vector<Team*>& teams, bool /*tieBreakerU
 
 float Conference::getDivisionRecord(GameManager& gm, const Team& team, int type) const
 {
-    int games = 0;
-    int wins = 0;
-    if (gm.matchupManager) {
-        const int season = gm.gameInfo ? gm.gameInfo->season : 0;
-        for (const std::string& id : team.matchups) {
-            const Matchup* game = gm.matchupManager->getMatchup(id);
-            if (!game || game->season != season || game->type != Matchup::MatchupType::Division ||
-                (game->awayScore <= 0 && game->homeScore <= 0)) {
-                continue;
-            }
-            ++games;
-            const bool away = game->awayTeam == team.uid;
-            if ((away && game->awayScore > game->homeScore) ||
-                (!away && game->homeScore > game->awayScore)) {
-                ++wins;
-            }
-        }
-    }
+    const DivisionGames record = divisionGames(gm, team);
     // As in the season record, a tie counts as a loss.
-    const int losses = games - wins;
+    const int losses = record.games - record.wins;
     if (type == 1) {
-        return static_cast<float>(wins);
+        return static_cast<float>(record.wins);
     }
     if (type == 2) {
         return static_cast<float>(losses);
     }
-    return share(wins, games);
+    return share(record.wins, record.games);
 }
 
 float Conference::getOverallRecord(GameManager& /*gm*/, const Team& team, int type) const

@@ -291,6 +291,9 @@ public:
     // Adds every line of `stats` into this one, family by family; null entries are
     // skipped and a family no entry has stays as it is (absent stays absent).
     void total(std::span<const PlayerStat* const> stats);
+    // Makes this line what totalling it into a new, empty line gives, so that a manager can
+    // keep a game's line itself as a player's first entry of a scope instead of a copy.
+    void asTotalOfItself();
 
     // Reads a stats-file line: false (nothing changed) unless it has exactly 12 comma
     // fields. A family field that does not parse, or holds a value no game reaches, leaves

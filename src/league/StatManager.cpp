@@ -67,6 +67,27 @@ void StatManager::addStat(const std::string& playerID, PlayerStat& stat)
     stat.type = "Career";
 }
 
+void StatManager::addStat(const std::string& playerID, std::unique_ptr<PlayerStat>& sheet)
+{
+    // The game entry's place is taken first and filled last: the scopes are independent,
+    // so every scope still gets the same lines in the same order.
+    auto [game, isNew] = lastGameStats.try_emplace(playerID);
+    if (!isNew) {
+        addStat(playerID, *sheet);
+        return;
+    }
+    const std::size_t hash = UidHash{}(playerID);
+    // Season and career total the sheet as the game left it.
+    addToScope(seasonStats, "Season", playerID, hash, *sheet);
+    addToScope(careerStats, "Career", playerID, hash, *sheet);
+    // A new game entry would be an empty line with the sheet totalled into it: the sheet,
+    // made into its own total, is that line, without a copy or an allocation.
+    sheet->asTotalOfItself();
+    sheet->playerID = playerID;
+    sheet->type = "Game";
+    game.value() = std::move(sheet);
+}
+
 void StatManager::removeStats(const std::string& playerID)
 {
     lastGameStats.erase(playerID);

@@ -39,6 +39,11 @@ public:
     // Adds one game's line of a player into his game, season and career entries, in that
     // order. The line is added, never kept; its `type` ends up "Career".
     void addStat(const std::string& playerID, PlayerStat& stat);
+    // The same for a finished game's own sheet, which the caller gives up: when the player
+    // has no game entry yet (the usual case: one game a week), the sheet itself becomes it
+    // (`sheet` is then null; the line stays where it was, so pointers to it hold until the
+    // next clearGames). Otherwise the sheet is added as above and stays the caller's.
+    void addStat(const std::string& playerID, std::unique_ptr<PlayerStat>& sheet);
     // Drops the player's entry from every scope that has one (the player leaves the league).
     void removeStats(const std::string& playerID);
     // removeStats for every player of the set, in one pass over each scope.

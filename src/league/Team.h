@@ -282,9 +282,12 @@ public:
     // reads them once: valid while no chart, roster, player or eligibility changes.
     class Starters {
     public:
-        Starters(const GameManager& gm, const Team& team) : gm_(gm), team_(team) {}
+        Starters(const GameManager& gm, const Team& team) : gm_(gm), team_(&team) {}
         // The first `count` of them (fewer when the chart runs out).
         std::span<const int> of(std::string_view code, int count) const;
+        // Reads another team's charts from now on, keeping the room already made for them
+        // (the weekly game plans go through every team with one).
+        void reset(const Team& team);
 
     private:
         struct Chart {
@@ -294,7 +297,7 @@ public:
             const std::vector<std::string>* uids = nullptr;
         };
         const GameManager& gm_;
-        const Team& team_;
+        const Team* team_;
         mutable std::array<Chart, depthChartPositions.size()> charts_;
     };
 

@@ -75,6 +75,17 @@ const DefensivePlaybook* defensiveOf(const GameManager& gm, const Team& team)
 
 } // namespace
 
+void Team::Starters::reset(const Team& team)
+{
+    team_ = &team;
+    for (Chart& chart : charts_) {
+        chart.overalls.clear();
+        chart.next = 0;
+        chart.known = false;
+        chart.uids = nullptr;
+    }
+}
+
 std::span<const int> Team::Starters::of(std::string_view code, int count) const
 {
     if (count <= 0 || !gm_.playerManager) {
@@ -88,7 +99,7 @@ std::span<const int> Team::Starters::of(std::string_view code, int count) const
     const auto wanted = static_cast<std::size_t>(count);
     if (!chart.known) {
         chart.known = true;
-        chart.uids = team_.findChart(code);
+        chart.uids = team_->findChart(code);
         chart.overalls.reserve(wanted);
     }
     while (chart.uids && chart.overalls.size() < wanted && chart.next < chart.uids->size()) {

@@ -74,7 +74,7 @@ struct RecruitingManager::ClassView {
         // One bit per top-ten team's key (its low six bits): most teams are told they are
         // not in a prospect's top ten by this one word.
         std::uint64_t keyBits = 0;
-        int stars = 0;
+        int rank = 0;          // his rank as a candidate outside a team's top ten
         std::uint8_t rule = 0; // StarRoll::index(stars)
         // Uncommitted, fewer than MAX_TEAMS_INTERESTED teams with points, and not a full
         // top ten led by more than 999 points: no team may add him otherwise.
@@ -109,7 +109,7 @@ struct RecruitingManager::ClassView {
         const Recruit& recruit = *prospects[k];
         Hot& copy = hot[k];
         TopTen& top = topTen[k];
-        copy.stars = recruit.stars;
+        copy.rank = ClassView::rank(recruit.stars, 20);
         copy.rule = StarRoll::index(recruit.stars);
         top.count = static_cast<int>(recruit.top10Size());
         const bool crowded = top.count == 10 && recruit.leaderPoints() > 999;
@@ -146,12 +146,18 @@ struct RecruitingManager::ClassView {
     std::vector<TopTen> topTen;
     std::vector<std::pair<const Recruit*, std::size_t>> byAddress;
     // A team's candidates, kept between teams so that the walk writes into memory it has.
+    // Candidates go best first: by stars, + 2 when this team is in his top ten, then by
+    // this team's place in his top ten (20 outside it). Places are below 32, so one number
+    // orders them as that pair does, with one comparison.
+    static int rank(int key, int place) { return key * 32 + (31 - place); }
     struct Candidate {
         std::uint32_t prospect; // index in prospects
-        int key;                // stars, + 2 when this team is in his top ten
-        int place;              // this team's place in his top ten, 20 outside
+        int rank;               // rank(key, place)
+        bool passed;            // his star roll passed
     };
     std::vector<Candidate> candidates;
+    // Where in candidates the walk put the prospects whose top ten may hold the team.
+    std::vector<std::uint32_t> mayHold;
 };
 
 void RecruitingManager::cpuRecruiting()
@@ -190,10 +196,17 @@ void RecruitingManager::cpuRecruiting(Team& team, ClassView& view)
     TeamRecruiting& board = *boardPtr;
     const float prestige = team.programPrestige;
     const int week = gm.gameInfo->week;
-    const auto positionOf = [&gm](const std::string& uid) {
-        const Player* player = gm.playerManager->getPlayer(uid);
+    const auto positionOf = [](const Player* player) {
         return player ? player->position : Player::Position::RET; // RET: never needed
     };
+    // A target's prospect and player, looked up once in the step and kept through it:
+    // nothing in a team's step removes a prospect or a player. In board order: the targets
+    // kept, then those added.
+    struct Records {
+        Recruit* recruit;
+        const Player* player;
+    };
+    std::vector<Records> known;
 
     // 1-3: free places counted before pruning; targets far behind their leader go.
     const int freePlaces = TeamRecruiting::MAX_TARGETS - static_cast<int>(board.targetBoard.size());
@@ -201,16 +214,20 @@ void RecruitingManager::cpuRecruiting(Team& team, ClassView& view)
     const NeedCounters startNeeds(gm, team);
     NeedCounters firstNeeds = startNeeds;
     const std::vector<std::string> before = board.targetBoard;
+    known.reserve(TeamRecruiting::MAX_TARGETS);
     for (auto it = before.rbegin(); it != before.rend(); ++it) {
-        const Recruit* recruit = getPlayer(*it);
+        Recruit* recruit = getPlayer(*it);
         const int own = recruit ? recruit->pointsOf(team.uid) : 0;
         const int lead = recruit ? recruit->leaderPoints() : 0;
         if (lead - own > 1200) {
             board.removeTarget(*it);
         } else {
-            firstNeeds.apply(positionOf(*it));
+            const Player* player = gm.playerManager->getPlayer(*it);
+            known.push_back({recruit, player});
+            firstNeeds.apply(positionOf(player));
         }
     }
+    std::reverse(known.begin(), known.end());
 
     // 4: candidates. The star roll is drawn for every prospect, before any exclusion.
     const StarRoll starRoll(prestige);
@@ -218,30 +235,63 @@ void RecruitingManager::cpuRecruiting(Team& team, ClassView& view)
     std::vector<Candidate>& candidates = view.candidates;
     std::size_t found = 0;
     // A full board walks no candidate; the rolls are still drawn, so the draws stay the same.
-    const std::vector<ClassView::Hot>& hot = view.hot;
+    // Plain pointers and counts in the walks: the compiler cannot tell that the stores
+    // through the vectors leave the vectors themselves alone, and would load their bounds
+    // again for every prospect.
+    const ClassView::Hot* const hot = view.hot.data();
+    const std::size_t classSize = view.hot.size();
+    const auto ruleOf = [hot](std::size_t k) { return hot[k].rule; };
     if (board.timeRemaining >= 0 && freePlaces <= 0) {
         StarDraws draws;
-        for (const ClassView::Hot& prospect : hot) {
-            draws.take(starRoll(prospect.rule, draws.peek()).drawn);
-        }
+        draws.roll(starRoll, classSize, ruleOf, [](std::size_t, StarRoll::Outcome) {});
     } else if (board.timeRemaining >= 0) {
         const std::uint32_t teamKey = Recruit::uidKey(team.uid);
-        const std::uint64_t teamBit = ClassView::keyBit(teamKey);
-        candidates.resize(hot.size());
+        const unsigned teamShift = teamKey & 63u; // his bit in a prospect's keyBits
+        candidates.resize(classSize);
+        view.mayHold.resize(classSize);
+        Candidate* const out = candidates.data();
+        std::uint32_t* const mayHold = view.mayHold.data();
+        std::size_t mayHoldCount = 0;
         StarDraws draws;
-        for (std::size_t k = 0; k < hot.size(); ++k) {
+        // The walk calls nothing: a call in it would cost every prospect the registers it
+        // keeps across the call. Most prospects do not have this team in their top ten,
+        // which one word tells; the few whose word does not rule it out are kept for now,
+        // as if in it, and their places are looked up after the walk.
+        draws.roll(starRoll, classSize, ruleOf, [&](std::size_t k, StarRoll::Outcome roll) {
             const ClassView::Hot& prospect = hot[k];
-            const StarRoll::Outcome roll = starRoll(prospect.rule, draws.peek());
-            draws.take(roll.drawn);
-            // Most prospects do not have this team in their top ten: their place is -1
-            // without a look at the keys.
-            const int place = (prospect.keyBits & teamBit) != 0 && prospect.open ? view.place(k, team.uid, teamKey) : -1;
-            const bool inTop = place != -1;
+            // Worked out without a branch: which way it goes is anyone's guess.
+            const bool mayBeIn = (((prospect.keyBits >> teamShift) & 1u) & static_cast<unsigned>(prospect.open)) != 0;
             // Written whether he is a candidate or not and kept only when he is: the walk
             // does not branch on the roll's outcome. Prospects already on the board are
             // left out below, among the best few only.
-            candidates[found] = {static_cast<std::uint32_t>(k), prospect.stars + (inTop ? 2 : 0), inTop ? place : 20};
-            found += static_cast<std::size_t>(prospect.open & (roll.passed | inTop));
+            out[found] = {static_cast<std::uint32_t>(k), prospect.rank, roll.passed};
+            mayHold[mayHoldCount] = static_cast<std::uint32_t>(found);
+            mayHoldCount += static_cast<std::size_t>(mayBeIn);
+            found += static_cast<std::size_t>(prospect.open & (roll.passed | mayBeIn));
+        });
+        // Those in the top ten get their place; the others stay only if their roll passed.
+        // The ones dropped are closed up behind them in one move per stretch between two,
+        // so the others keep the order of the walk.
+        constexpr std::size_t none = static_cast<std::size_t>(-1);
+        std::size_t write = none; // where the stretch after the last drop goes
+        std::size_t from = 0;     // where that stretch starts
+        for (std::size_t k = 0; k < mayHoldCount; ++k) {
+            const std::size_t at = mayHold[k];
+            Candidate& candidate = out[at];
+            const int place = view.place(candidate.prospect, team.uid, teamKey);
+            if (place != -1) {
+                candidate.rank = ClassView::rank(view.prospects[candidate.prospect]->stars + 2, place);
+            } else if (!candidate.passed) {
+                if (write == none) {
+                    write = at;
+                } else {
+                    write = static_cast<std::size_t>(std::copy(out + from, out + at, out + write) - out);
+                }
+                from = at + 1;
+            }
+        }
+        if (write != none) {
+            found = static_cast<std::size_t>(std::copy(out + from, out + found, out + write) - out);
         }
     }
 
@@ -252,47 +302,57 @@ void RecruitingManager::cpuRecruiting(Team& team, ClassView& view)
     const std::size_t ranked = std::min(found, free + board.targetBoard.size());
     const auto foundEnd = candidates.begin() + static_cast<std::ptrdiff_t>(found);
     std::partial_sort(candidates.begin(), candidates.begin() + static_cast<std::ptrdiff_t>(ranked), foundEnd,
-                      [](const Candidate& a, const Candidate& b) {
-                          if (a.key != b.key) {
-                              return a.key > b.key;
-                          }
-                          return a.place < b.place;
-                      });
-    std::vector<const std::string*> needed;
-    std::vector<const std::string*> others;
+                      [](const Candidate& a, const Candidate& b) { return a.rank > b.rank; });
+    std::vector<Records> needed;
+    std::vector<Records> others;
     for (std::size_t k = 0, walked = 0; k < ranked && walked < free; ++k) {
-        const std::string& uid = view.prospects[candidates[k].prospect]->playerID;
-        if (board.targeted(uid)) {
+        Recruit* recruit = view.prospects[candidates[k].prospect];
+        if (board.targeted(recruit->playerID)) {
             continue;
         }
         ++walked;
-        (firstNeeds.apply(positionOf(uid)) ? needed : others).push_back(&uid);
+        const Player* player = gm.playerManager->getPlayer(recruit->playerID);
+        (firstNeeds.apply(positionOf(player)) ? needed : others).push_back({recruit, player});
     }
     std::size_t nextNeeded = 0;
     std::size_t nextOther = 0;
     for (int added = 0; added < freePlaces; ++added) {
-        if (nextNeeded < needed.size()) {
-            board.addTarget(*needed[nextNeeded++]);
-        } else if (nextOther < others.size()) {
-            board.addTarget(*others[nextOther++]);
-        } else {
+        const Records* next = nextNeeded < needed.size()  ? &needed[nextNeeded++]
+                              : nextOther < others.size() ? &others[nextOther++]
+                                                          : nullptr;
+        if (!next) {
             break;
+        }
+        if (board.addTarget(next->recruit->playerID)) {
+            known.push_back(*next);
         }
     }
 
     // 8: the board by overall, best first.
-    std::vector<std::pair<int, std::string>> byOverall;
+    struct Target {
+        int overall;
+        std::uint32_t at; // in the board before sorting
+    };
+    std::vector<Target> byOverall;
+    std::vector<Records> records;
     byOverall.reserve(board.targetBoard.size());
+    records.reserve(board.targetBoard.size());
     for (const std::string& uid : board.targetBoard) {
-        const Player* player = gm.playerManager->getPlayer(uid);
-        byOverall.emplace_back(player ? player->overall : 0, uid);
+        // The board as the step left it is `known` (a target without a prospect record is
+        // looked up again); checked uid by uid all the same.
+        const std::size_t at = records.size();
+        const bool same = at < known.size() && known[at].recruit && sameUid(known[at].recruit->playerID, uid);
+        records.push_back(same ? known[at] : Records{getPlayer(uid), gm.playerManager->getPlayer(uid)});
+        const Player* player = records.back().player;
+        byOverall.push_back({player ? player->overall : 0, static_cast<std::uint32_t>(at)});
     }
-    std::sort(byOverall.begin(), byOverall.end(),
-              [](const auto& a, const auto& b) { return a.first > b.first; });
+    // The same comparisons of the same overalls as a sort of (overall, uid) pairs, so the
+    // same order, ties included.
+    std::sort(byOverall.begin(), byOverall.end(), [](const Target& a, const Target& b) { return a.overall > b.overall; });
     std::vector<std::string> sorted;
     sorted.reserve(byOverall.size());
-    for (auto& [overall, uid] : byOverall) {
-        sorted.push_back(std::move(uid));
+    for (const Target& target : byOverall) {
+        sorted.push_back(board.targetBoard[target.at]);
     }
     board.updateTargetBoard(sorted);
 
@@ -300,9 +360,10 @@ void RecruitingManager::cpuRecruiting(Team& team, ClassView& view)
     NeedCounters needs = startNeeds;
     std::vector<int> homeWeeks;
     bool homeWeeksKnown = false;
-    for (const std::string& uid : sorted) {
-        const Player::Position position = positionOf(uid);
-        Recruit* recruit = getPlayer(uid);
+    for (std::size_t k = 0; k < sorted.size(); ++k) {
+        const std::string& uid = sorted[k];
+        const auto [recruit, player] = records[byOverall[k].at];
+        const Player::Position position = positionOf(player);
         if (recruit && recruit->committed.empty()) {
             const float share = needs.needed(position) ? 1.0f : 0.7f;
             const int points = static_cast<int>(share * (Rand::randF(0.75f, 2.05f) * prestige));

@@ -36,6 +36,8 @@ void Recruit::initialize()
     top10.clear();
     top10Count_ = 0;
     leaderPoints_ = 0;
+    top10Unique_ = false;
+    top10Entries_ = 0;
     interests.reserve(topics.size());
     for (int topic = 0; topic < static_cast<int>(topics.size()); ++topic) {
         interests.emplace_back(topic, Rand::rand(0, 5));
@@ -47,10 +49,11 @@ void Recruit::initialize()
 void Recruit::setupSkills(const Player& player)
 {
     skills.clear();
-    std::vector<RecruitSkill> all;
-    all.reserve(Player::SKILL_COUNT);
-    for (const auto& [index, value] : player.getSkills()) {
-        RecruitSkill hint;
+    // The skills in index order, as Player::getSkills() lists them, without building its map.
+    std::array<RecruitSkill, Player::SKILL_COUNT> all;
+    for (int index = 0; index < Player::SKILL_COUNT; ++index) {
+        const int value = player.getSkill(index);
+        RecruitSkill& hint = all[static_cast<std::size_t>(index)];
         hint.category = index;
         hint.actualScore = value;
         // The band is vague by one letter: a B may show as A-B or B-C.
@@ -71,7 +74,6 @@ void Recruit::setupSkills(const Player& player)
             hint.range = 4;
             break;
         }
-        all.push_back(hint);
     }
     std::sort(all.begin(), all.end(),
               [](const RecruitSkill& a, const RecruitSkill& b) { return a.actualScore > b.actualScore; });
@@ -82,13 +84,71 @@ void Recruit::setupSkills(const Player& player)
 void Recruit::addRecruitPoints(const std::string& teamID, int points)
 {
     auto found = recruitPoints.find(teamID);
-    if (found == recruitPoints.end()) {
+    const bool isNew = found == recruitPoints.end();
+    if (isNew) {
         RecruitPoints entry;
         entry.uid = teamID;
         found = recruitPoints.emplace(teamID, std::move(entry)).first;
     }
     found.value().increasePoints(points);
-    updateTop10();
+    if (!raiseInTop10(teamID, found->second.points, points, isNew)) {
+        updateTop10();
+    }
+}
+
+bool Recruit::raiseInTop10(const std::string& teamID, int points, int added, bool isNew)
+{
+    if (!top10Unique_ || added < 0 || recruitPoints.size() != top10Entries_ + (isNew ? 1 : 0)) {
+        return false;
+    }
+    const std::size_t count = top10Size();
+    const std::uint32_t key = uidKey(teamID);
+    std::size_t at = count; // the team's place before, count when outside
+    if (!isNew) {
+        for (std::size_t k = 0; k < count; ++k) {
+            if (top10Keys_[k] == key && sameUid(top10[k], teamID)) {
+                at = k;
+                break;
+            }
+        }
+    }
+    // Its new place: after every other entry with more points. A tie with one of them
+    // leaves the order to the rebuild's sort.
+    std::size_t place = 0;
+    for (std::size_t k = 0; k < count; ++k) {
+        if (k == at) {
+            continue;
+        }
+        if (top10Points_[k] == points) {
+            return false;
+        }
+        place += static_cast<std::size_t>(top10Points_[k] > points);
+    }
+    std::size_t from = at; // the place vacated, the end of a full ten for a newcomer
+    if (at == count) {
+        if (count < 10) {
+            // Fewer than ten entries are all in top10: an entry outside it is a new one.
+            top10.emplace_back();
+            ++top10Count_;
+        } else if (place == count) {
+            // Still below the tenth: top10 stays as it is.
+            top10Entries_ = recruitPoints.size();
+            return true;
+        } else {
+            from = count - 1; // the tenth drops out
+        }
+    }
+    for (std::size_t k = from; k > place; --k) {
+        top10[k].swap(top10[k - 1]);
+        top10Keys_[k] = top10Keys_[k - 1];
+        top10Points_[k] = top10Points_[k - 1];
+    }
+    top10[place] = teamID;
+    top10Keys_[place] = key;
+    top10Points_[place] = points;
+    leaderPoints_ = top10Points_[0];
+    top10Entries_ = recruitPoints.size();
+    return true;
 }
 
 void Recruit::removePoints(const std::string& teamID)
@@ -110,7 +170,6 @@ void Recruit::addCategory(const std::string& teamID, int category)
 
 void Recruit::updateTop10()
 {
-    top10.clear();
     const auto& entries = recruitPoints.values_container();
     // Rebuilt on every change of points (tens of thousands a week): one buffer per thread.
     thread_local std::vector<const RecruitPoints*> order;
@@ -121,12 +180,27 @@ void Recruit::updateTop10()
     const std::size_t count = std::min<std::size_t>(10, order.size());
     std::partial_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(count), order.end(),
                       [](const RecruitPoints* a, const RecruitPoints* b) { return a->points > b->points; });
+    // One team's points change between rebuilds, so most places keep their team: only a
+    // place whose team changed is copied and keyed again.
+    top10.resize(count);
     for (std::size_t k = 0; k < count; ++k) {
-        top10.push_back(order[k]->uid);
-        top10Keys_[k] = uidKey(order[k]->uid);
+        const std::string& uid = order[k]->uid;
+        if (k >= static_cast<std::size_t>(top10Count_) || !sameUid(top10[k], uid)) {
+            top10[k] = uid;
+            top10Keys_[k] = uidKey(uid);
+        }
     }
     leaderPoints_ = count > 0 ? order.front()->points : 0;
     top10Count_ = static_cast<int>(count);
+    top10Unique_ = true;
+    for (std::size_t k = 0; k < count; ++k) {
+        top10Points_[k] = order[k]->points;
+        top10Unique_ = top10Unique_ && (k == 0 || top10Points_[k] < top10Points_[k - 1]);
+    }
+    for (std::size_t k = count; k < order.size() && top10Unique_; ++k) {
+        top10Unique_ = order[k]->points < top10Points_[count - 1];
+    }
+    top10Entries_ = order.size();
 }
 
 int Recruit::getInterest(const std::string& teamID) const

@@ -221,6 +221,20 @@ public:
     const std::array<std::uint32_t, 10>& top10Keys() const { return top10Keys_; }
 
 private:
+    // top10 after one team's points rose by `added` to `points` (its entry just made when
+    // `isNew`), worked out from the last top10 when that one was the only order the entries
+    // allowed; false, with nothing changed, when it must be rebuilt from the entries.
+    bool raiseInTop10(const std::string& teamID, int points, int added, bool isNew);
+
+    // The points of each top10 entry as of the last change.
+    std::array<int, 10> top10Points_{};
+    // Whether top10 is the only order the entries allow: its points strictly falling and,
+    // with ten, every other entry below the tenth. When it is, a team's rise moves it to
+    // the one place a rebuild would give it, whatever the order of the entries.
+    bool top10Unique_ = false;
+    // recruitPoints.size() as of the last change; an entry made without one (addCategory)
+    // calls for a rebuild.
+    std::size_t top10Entries_ = 0;
 };
 
 } // namespace gd

@@ -83,7 +83,8 @@ private:
 // out a few ahead of their use, so that a roll can look at the next three before it knows
 // how many it takes. Rand's state is copied at the start and, at the end, set to the state
 // after the last draw taken, so Rand goes on exactly as if each draw had been made in its
-// turn.
+// turn. That state is found by drawing again from the state kept at the start of the block
+// of draws the last one taken is in.
 //
 // rand(0, 100) is Lemire's multiply-and-reject on one 64-bit output (random_detail::below):
 // an output whose low word of (output >> 32) * 100 is below 2^32 mod 100 = 96 is thrown
@@ -95,7 +96,7 @@ public:
     StarDraws()
     {
         std::copy(std::begin(random_detail::state), std::end(random_detail::state), std::begin(s_));
-        std::copy(std::begin(s_), std::end(s_), std::begin(start_));
+        std::copy(std::begin(s_), std::end(s_), marks_[0].begin());
 #ifndef NDEBUG
         ++random_detail::openBatches;
 #endif
@@ -103,11 +104,12 @@ public:
     }
     ~StarDraws()
     {
-        // The state after the draws taken: from the one before the buffer's first draw, the
-        // same outputs again, up to the last draw taken.
+        // The state after the draws taken: from the one before the first draw of the block
+        // the next draw is in (the last block when all are taken), the same outputs again.
+        const std::size_t block = std::min(pos_ / kBlock, marks_.size() - 1);
         random_detail::State state;
-        std::copy(std::begin(start_), std::end(start_), std::begin(state));
-        for (std::size_t taken = 0; taken < pos_;) {
+        std::copy(marks_[block].begin(), marks_[block].end(), std::begin(state));
+        for (std::size_t taken = block * kBlock; taken < pos_;) {
             taken += static_cast<std::size_t>(accepted(draw(state)));
         }
         std::copy(std::begin(state), std::end(state), std::begin(random_detail::state));
@@ -118,21 +120,40 @@ public:
     StarDraws(const StarDraws&) = delete;
     StarDraws& operator=(const StarDraws&) = delete;
 
-    // The bands of the next three draws, not taken yet: the first's in the low two bits.
-    unsigned peek()
+    // Rolls `count` prospects in turn on the draws: prospect k's star index is `rule(k)`,
+    // and `use(k, outcome)` is told his roll.
+    //
+    // The rolls go in runs of as many as the draws worked out can take whatever their
+    // outcomes (three draws each at most), so that a roll does not ask whether a refill is
+    // due and the run keeps its place in the draws in a register; the refill comes between
+    // runs, when fewer than three draws are left, as it would come roll by roll.
+    template <class Rule, class Use>
+    void roll(const StarRoll& starRoll, std::size_t count, Rule&& rule, Use&& use)
     {
-        if (pos_ + 3 > kAhead) {
-            refill();
+        for (std::size_t k = 0; k < count;) {
+            if (pos_ + 3 > kAhead) {
+                refill();
+            }
+            const std::size_t end = std::min(count, k + (kAhead - pos_) / 3);
+            // ahead[j]: the bands of the draws j, j + 1 and j + 2 from the next one not taken.
+            const std::uint8_t* const ahead = codes_.data() + pos_ + 2;
+            std::size_t taken = 0;
+            for (; k < end; ++k) {
+                const StarRoll::Outcome outcome = starRoll(rule(k), ahead[taken]);
+                taken += outcome.drawn;
+                use(k, outcome);
+            }
+            pos_ += taken;
         }
-        return codes_[pos_ + 2];
     }
-    // Takes `count` (at most 3) of the draws peek() showed.
-    void take(unsigned count) { pos_ += count; }
 
 private:
     static constexpr std::uint32_t kRange = 100;
     static constexpr std::uint32_t kThreshold = static_cast<std::uint32_t>(-kRange) % kRange;
-    static constexpr std::size_t kAhead = 128;
+    // A run of rolls ends where the draws worked out might not last, so the longer the
+    // buffer, the fewer runs (and the fewer mispredicted ends of them).
+    static constexpr std::size_t kAhead = 512;
+    static constexpr std::size_t kBlock = 64; // draws from one kept state to the next
     static constexpr std::array<std::uint8_t, kRange> kBands = [] {
         std::array<std::uint8_t, kRange> bands{};
         for (int draw = 0; draw < static_cast<int>(kRange); ++draw) {
@@ -150,44 +171,55 @@ private:
         // A refill comes only with pos_ >= kAhead - 2, so the state after the last draw
         // taken is among the last three kept.
         const auto& before = last_[pos_ - 1 - (kAhead - 3)];
-        std::copy(before.begin(), before.end(), std::begin(start_));
+        std::copy(before.begin(), before.end(), marks_[0].begin());
         // The draws kept become the first ones; their bands are still in window_.
         fill(kAhead - pos_);
     }
 
     // The draws from position `from` (the earlier ones in window_) up to kAhead, with the
-    // states after the last three.
+    // states at the starts of the blocks after the first and after the last three draws.
     void fill(std::size_t from)
     {
         pos_ = 0;
+        // The window in a local while drawing: the byte stores of codes_ could alias a
+        // member, which would then go through memory on every draw.
+        unsigned window = window_;
         std::size_t count = from;
+        for (std::size_t block = 1; block < marks_.size(); ++block) {
+            while (count < block * kBlock) {
+                count += put(draw(s_), count, window);
+            }
+            std::copy(std::begin(s_), std::end(s_), marks_[block].begin());
+        }
         while (count < kAhead - 3) {
-            count += put(draw(s_), count);
+            count += put(draw(s_), count, window);
         }
         while (count < kAhead) {
-            if (put(draw(s_), count)) {
+            if (put(draw(s_), count, window)) {
                 std::copy(std::begin(s_), std::end(s_), last_[count - (kAhead - 3)].begin());
                 ++count;
             }
         }
+        window_ = window;
     }
 
     // Puts the draw of output product `m` at position `count` unless it is thrown away;
     // whether it was kept.
-    bool put(std::uint64_t m, std::size_t count)
+    bool put(std::uint64_t m, std::size_t count, unsigned& window)
     {
         if (!accepted(m)) {
             return false; // thrown away, as below() does
         }
-        // window_ holds the bands of the last three draws, the oldest lowest: the bands of
-        // the draw two back and its two followers, stored at that draw's position.
-        window_ = (window_ >> 2) | (static_cast<unsigned>(kBands[m >> 32]) << 4);
-        codes_[count] = static_cast<std::uint8_t>(window_);
+        // The window holds the bands of the last three draws, the oldest lowest: the bands
+        // of the draw two back and its two followers, stored at that draw's position.
+        window = (window >> 2) | (static_cast<unsigned>(kBands[m >> 32]) << 4);
+        codes_[count] = static_cast<std::uint8_t>(window);
         return true;
     }
 
     random_detail::State s_;     // after the last draw worked out
-    random_detail::State start_; // before the draw at position 0
+    // marks_[b]: the state before the draw at position b * kBlock.
+    std::array<std::array<std::uint64_t, 4>, kAhead / kBlock> marks_{};
     unsigned window_ = 0;
     // codes_[k + 2]: the bands of the draws at positions k, k + 1 and k + 2.
     std::array<std::uint8_t, kAhead + 2> codes_{};

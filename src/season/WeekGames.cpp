@@ -145,17 +145,21 @@ void bookGame(GameManager& gm, Game& game)
     std::vector<const PlayerStat*> homeSheets;
     std::vector<WeekSimulator::SheetOf> booked;
     booked.reserve(game.playerStats.size());
-    for (auto& [playerID, sheet] : game.playerStats) {
-        gm.statManager->addStat(playerID, *sheet);
+    // The game is dropped after its booking, so its sheets are handed to the statistics as
+    // their game entries; each stays where it is, so the pointers below hold all the same.
+    for (auto it = game.playerStats.begin(); it != game.playerStats.end(); ++it) {
+        const std::string& playerID = it->first;
+        const PlayerStat* sheet = it->second.get();
+        gm.statManager->addStat(playerID, it.value());
         Player* player = gm.playerManager->getPlayer(playerID);
         if (!player) {
             continue;
         }
-        booked.push_back({player, sheet.get()});
+        booked.push_back({player, sheet});
         if (player->teamID == away.uid) {
-            awaySheets.push_back(sheet.get());
+            awaySheets.push_back(sheet);
         } else if (player->teamID == home.uid) {
-            homeSheets.push_back(sheet.get());
+            homeSheets.push_back(sheet);
         }
     }
     PlayerStat awayTotals;

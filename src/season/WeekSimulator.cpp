@@ -18,6 +18,7 @@
 #include "season/Bowl.h"
 #include "season/OffseasonManager.h"
 
+#include <optional>
 #include <string>
 
 namespace gd {
@@ -114,15 +115,20 @@ bool WeekSimulator::simulateWeek(GameManager& gm)
 void WeekSimulator::updateGameplans(GameManager& gm)
 {
     const std::string& userTeam = gm.gameInfo->teamID;
+    std::optional<Team::Starters> starters;
     for (const auto& entry : gm.teamManager->allTeams) {
         Team& team = *entry.second;
         if (team.uid == userTeam) {
             continue;
         }
         // The charts stay as they are while the playbooks are weighed and the boosts set.
-        const Team::Starters starters(gm, team);
-        updateGameplans(gm, team, starters);
-        team.setBoosts(gm, starters);
+        if (starters) {
+            starters->reset(team);
+        } else {
+            starters.emplace(gm, team);
+        }
+        updateGameplans(gm, team, *starters);
+        team.setBoosts(gm, *starters);
     }
 }
 

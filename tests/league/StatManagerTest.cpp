@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <memory>
+
 #include <string>
 #include <vector>
 
@@ -78,6 +81,56 @@ TEST(StatManager, WeeksAccumulateInSeasonAndCareerOnly)
     EXPECT_EQ(season.rushing->att, 35);
     EXPECT_EQ(season.rushing->yds, 97);
     EXPECT_EQ(season.rushing->lng, 40);
+}
+
+// Booking a game's own sheet keeps the sheet as the game entry instead of a copy: every
+// scope must read exactly as if the sheet had been added into a new, empty line, even for
+// values no game produces (a longest below 0 totals to 0, a sack of -0 to 0).
+TEST(StatManager, AGamesOwnSheetBooksLikeACopy)
+{
+    const auto sheetOf = [](int longest, float sack) {
+        auto sheet = std::make_unique<PlayerStat>(carries(9, -4, 2));
+        sheet->playerID = "HB0001";
+        sheet->rushing->lng = longest;
+        sheet->defense.emplace();
+        sheet->defense->sack = sack;
+        sheet->defense->lng = longest;
+        return sheet;
+    };
+    for (const int longest : {-3, 0, 7}) {
+        for (const float sack : {-0.0f, 0.0f, 2.0f}) {
+            SCOPED_TRACE(testing::Message() << "lng " << longest << ", sack " << sack);
+            StatManager copied;
+            StatManager handed;
+            for (StatManager* stats : {&copied, &handed}) {
+                ASSERT_TRUE(stats->loadStats({"HB0001,S,1.10.0,,5.20.0.-6.1,,,,,,0.0.0.0.0.0.0.0.-2.0,"}));
+            }
+            std::unique_ptr<PlayerStat> kept = sheetOf(longest, sack);
+            copied.addStat("HB0001", *kept);
+            std::unique_ptr<PlayerStat> sheet = sheetOf(longest, sack);
+            const PlayerStat* line = sheet.get();
+            handed.addStat("HB0001", sheet);
+
+            EXPECT_EQ(sheet, nullptr);
+            EXPECT_EQ(handed.lastGameStats.at("HB0001").get(), line);
+            EXPECT_EQ(handed.output(), copied.output());
+            for (auto scope : {&StatManager::lastGameStats, &StatManager::seasonStats, &StatManager::careerStats}) {
+                const PlayerStat& a = *(copied.*scope).at("HB0001");
+                const PlayerStat& b = *(handed.*scope).at("HB0001");
+                EXPECT_EQ(b.type, a.type);
+                EXPECT_EQ(b.rushing->lng, a.rushing->lng);
+                EXPECT_EQ(b.defense->lng, a.defense->lng);
+                EXPECT_EQ(std::signbit(b.defense->sack), std::signbit(a.defense->sack));
+            }
+
+            // A second game the same week is added into the entry; the sheet stays the caller's.
+            std::unique_ptr<PlayerStat> again = sheetOf(longest, sack);
+            handed.addStat("HB0001", again);
+            copied.addStat("HB0001", *sheetOf(longest, sack));
+            ASSERT_NE(again, nullptr);
+            EXPECT_EQ(handed.output(), copied.output());
+        }
+    }
 }
 
 TEST(StatManager, NewSeasonKeepsLastWeeksGamesAndCareers)

@@ -80,6 +80,35 @@ TEST_F(TeamOverallsTest, LeagueUpdateBuildsChartsBeforeRatingThem)
     EXPECT_EQ(empty->overall, 0);
 }
 
+// The weekly game plans read team after team through one Starters: once it moves on to
+// another team, nothing of the last team's charts may show.
+TEST_F(TeamOverallsTest, StartersMovedToAnotherTeamReadOnlyItsCharts)
+{
+    Team* deep = &test::registerTeam(gm(), "DEP001", "DEP");
+    signFullRoster(*deep, 80);
+    Team* thin = &test::registerTeam(gm(), "THN001", "THN");
+    const Player& quarterback = sign(*thin, Pos::QB, 60);
+    sign(*thin, Pos::WR, 70);
+    deep->resetDepthChart(gm());
+    thin->resetDepthChart(gm());
+
+    Team::Starters starters(gm(), *deep);
+    ASSERT_EQ(starters.of("WR", 3).size(), 3u);
+    ASSERT_EQ(starters.of("QB", 1).size(), 1u);
+    const int deepOffense = deep->getOffenseOverall(gm(), starters);
+
+    starters.reset(*thin);
+    const std::span<const int> passers = starters.of("QB", 1);
+    ASSERT_EQ(passers.size(), 1u);
+    EXPECT_EQ(passers[0], quarterback.overall);
+    EXPECT_EQ(starters.of("WR", 3).size(), 1u);
+    EXPECT_TRUE(starters.of("OL", 5).empty());
+    EXPECT_EQ(thin->getOffenseOverall(gm(), starters), thin->getOffenseOverall(gm()));
+
+    starters.reset(*deep);
+    EXPECT_EQ(deep->getOffenseOverall(gm(), starters), deepOffense);
+}
+
 TEST_F(TeamOverallsTest, QuarterbacksWhoCannotPlayGiveNoShare)
 {
     auto roster = signFullRoster(team, 99);

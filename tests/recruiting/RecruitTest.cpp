@@ -115,6 +115,39 @@ TEST_F(RecruitTest, APitchedTopicWithoutPointsEntersTheTopTenAtTheNextRebuild)
     EXPECT_EQ(recruit.top10, (std::vector<std::string>{"AAA", "BBB"}));
 }
 
+TEST_F(RecruitTest, TheTopTenAfterEveryChangeIsTheOneARebuildGives)
+{
+    // Points rise, fall, tie (small amounts among up to 24 teams), entries come from a
+    // pitched topic and go; after each change of points the top ten must be the one a
+    // rebuild of the same entries gives, ties included.
+    for (std::uint64_t seed = 1; seed <= 100; ++seed) {
+        Rand::seed(seed);
+        Recruit recruit("Qw7Er2");
+        const int teams = 3 + static_cast<int>(seed % 22);
+        const int spread = seed % 2 == 0 ? 4 : 400;
+        for (int step = 0; step < 300; ++step) {
+            const std::string team = "T" + formatInt(Rand::rand(0, teams));
+            const int what = Rand::rand(0, 100);
+            if (what < 3) {
+                recruit.removePoints(team);
+            } else if (what < 6) {
+                recruit.addCategory(team, 2);
+                continue; // no rebuild until the next change of points
+            } else {
+                recruit.addRecruitPoints(team, Rand::rand(what < 10 ? -spread : 0, spread));
+            }
+            Recruit rebuilt = recruit;
+            rebuilt.updateTop10();
+            ASSERT_EQ(recruit.top10, rebuilt.top10) << "seed " << seed << " step " << step;
+            ASSERT_EQ(recruit.leaderPoints(), rebuilt.leaderPoints());
+            for (std::size_t k = 0; k < recruit.top10.size(); ++k) {
+                ASSERT_EQ(recruit.getInterest(recruit.top10[k]), static_cast<int>(k) + 1);
+                ASSERT_EQ(recruit.top10Keys()[k], Recruit::uidKey(recruit.top10[k]));
+            }
+        }
+    }
+}
+
 TEST_F(RecruitTest, ACommittedProspectTakesNoNewOfferButCanLoseOne)
 {
     Recruit recruit("Qw7Er2");

@@ -77,11 +77,12 @@ void expectSameRolls(float prestige, const std::vector<int>& stars)
     {
         const StarRoll roll(prestige);
         StarDraws draws;
-        for (const int star : stars) {
-            const StarRoll::Outcome outcome = roll(StarRoll::index(star), draws.peek());
-            draws.take(outcome.drawn);
-            passed.push_back(outcome.passed);
-        }
+        draws.roll(
+            roll, stars.size(), [&](std::size_t k) { return StarRoll::index(stars[k]); },
+            [&](std::size_t k, StarRoll::Outcome outcome) {
+                EXPECT_EQ(k, passed.size());
+                passed.push_back(outcome.passed);
+            });
     }
     EXPECT_EQ(passed, expected) << "prestige " << prestige;
     EXPECT_EQ(randState(), expectedEnd) << "prestige " << prestige;
@@ -99,8 +100,9 @@ TEST(StarRollTest, PassesAndDrawsAsTheRollDrawnChanceByChance)
     for (const float prestige : {0.0f, 54.9f, 55.0f, 64.0f, 65.0f, 75.0f, 80.5f, 85.0f, 94.99f, 95.0f, 100.0f}) {
         expectSameRolls(prestige, stars);
     }
-    // Walks that end anywhere in a buffer of draws, an empty one included.
-    for (std::size_t count = 0; count < 140; count += 13) {
+    // Walks that end anywhere in the first buffers of draws and their blocks, an empty one
+    // included.
+    for (std::size_t count = 0; count < 1400; count += 13) {
         expectSameRolls(95.0f, std::vector<int>(stars.begin(), stars.begin() + static_cast<std::ptrdiff_t>(count)));
     }
 }
@@ -119,14 +121,14 @@ TEST(StarRollTest, SkipsTheOutputsRandThrowsAway)
     // 2^32 mod 100, so Rand throws it away and draws again. xoshiro256** outputs
     // rotl(s[1] * 5, 7) * 9: with s[1] = 0 the very next output is 0. The other words
     // (not all 0) make the outputs after it.
-    const std::vector<int> stars(400, 5);
+    const std::vector<int> stars(1500, 5);
     for (const State& state : {State{1, 0, 2, 3}, State{0x9E3779B97F4A7C15u, 0, 0x243F6A8885A308D3u, 7}}) {
         setRandState(state);
         expectSameRolls(100.0f, stars);
     }
     // A thrown-away output at every place of the first buffers of draws ahead, across
     // their refills: the state with s[1] = 0, stepped back `before` outputs.
-    for (int before = 0; before < 300; before += 5) {
+    for (int before = 0; before < 1200; before += 7) {
         State state{0x0123456789ABCDEFu, 0, 0xFEDCBA9876543210u, 42};
         for (int k = 0; k < before; ++k) {
             state = previous(state);

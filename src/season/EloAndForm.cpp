@@ -249,8 +249,7 @@ void WeekSimulator::resetConfidence(GameManager& gm, Team& team)
 {
     for (const std::string& uid : team.roster) {
         if (Player* player = gm.playerManager->getPlayer(uid)) {
-            player->confidence = 0.0f;
-            player->updateStreak(0);
+            resetConfidence(*player);
         }
     }
 }

@@ -85,8 +85,11 @@ void bookGame(GameManager& gm, Game& game)
     Team& home = *game.homeTeam;
     matchup.updateScore(gm, game.finalScore());
 
-    WeekSimulator::resetConfidence(gm, away);
-    WeekSimulator::resetConfidence(gm, home);
+    // The rosters as the game resolved them at kick-off: a game changes no roster, so these
+    // are the players a look-up of each roster uid would find.
+    const auto resetForm = [](Player& player) { WeekSimulator::resetConfidence(player); };
+    game.awayCharts().visitRoster(resetForm);
+    game.homeCharts().visitRoster(resetForm);
     away.updateRecord(gm);
     home.updateRecord(gm);
 

@@ -60,6 +60,12 @@ public:
     static float getPotential(GameManager& gm, const Team& teamA, const Team& teamB);
     // Every rostered player of the team: confidence 0, streak 0.
     static void resetConfidence(GameManager& gm, Team& team);
+    // The same for one player.
+    static void resetConfidence(Player& player)
+    {
+        player.confidence = 0.0f;
+        player.updateStreak(0);
+    }
     // The form of every player with a sheet in the game, by his position's rule.
     static void updateConfidence(GameManager& gm, const GameSheets& stats);
     // A game's sheet with its player, looked up once for the whole booking of the game.

@@ -36,6 +36,15 @@ public:
 
     // Roster players with an injury (weeks left), each uid of the roster counted.
     int injuredOnRoster() const;
+    // Calls visit(player) for the player of every roster uid that had one at build(), in
+    // roster order (a uid listed twice is visited twice). Valid while no player is removed.
+    template <class Visit>
+    void visitRoster(Visit visit) const
+    {
+        for (const Entry& entry : roster_) {
+            visit(*entry.player);
+        }
+    }
 
     // A new play: nobody of this team is on the field.
     void newPlay();

@@ -217,6 +217,9 @@ public:
     // The side's depth charts, resolved to players at kick-off.
     const FieldCharts& fieldCharts(int offense) const { return charts_[static_cast<std::size_t>(sideOf(offense))]; }
     FieldCharts& fieldCharts(int offense) { return charts_[static_cast<std::size_t>(sideOf(offense))]; }
+    // The same by side, whoever has the ball: the away team's, or the home team's.
+    const FieldCharts& awayCharts() const { return charts_[0]; }
+    const FieldCharts& homeCharts() const { return charts_[1]; }
 
     // The result for Matchup::updateScore.
     Matchup::FinalScore finalScore() const;

@@ -17,6 +17,7 @@
 // A Game keeps pointers to the matchup, the teams and their players: it is valid while no
 // player, team or matchup is removed, and is dropped once the result is booked.
 
+#include "core/OrderedMap.h"
 #include "league/Injury.h"
 #include "league/Matchup.h"
 #include "league/Player.h"
@@ -25,7 +26,6 @@
 #include "sim/FieldCharts.h"
 #include "sim/SimGetPlayers.h"
 
-#include <tsl/ordered_map.h>
 
 #include <array>
 #include <cstddef>
@@ -111,8 +111,10 @@ public:
     // counts them.
     std::array<int, 2> twoPointTries{};
     // This game's sheet of every player who took part, by player uid, in order of first
-    // credit. The sheets' playerID is set; their type stays "".
-    tsl::ordered_map<std::string, std::unique_ptr<PlayerStat>> playerStats;
+    // credit. The sheets' playerID is set; their type stays "". Kept as the registries keep
+    // their records (the uid hash, the entries in one vector): a sheet is made for some
+    // seventy players a game.
+    RecordMap<PlayerStat> playerStats;
 
     // Scores, quarter scores, overtime to 0, a random side to kick off, then newQuarter().
     void reset();

@@ -127,16 +127,23 @@ void FieldCharts::build(GameManager& gm, const Team& team)
     const auto rosterSlot = [&byUid](const std::string& uid) { return byUid.find(uid); };
     // Someone on a chart but not on the roster is looked up, with a slot of his own.
     std::vector<std::pair<std::string_view, std::uint32_t>> others;
-    for (std::size_t i = 0; i < charts_.size(); ++i) {
-        std::vector<Entry>& into = charts_[i];
-        into.clear();
+    std::array<const std::vector<std::string>*, ChartCount> chartUids{};
+    std::size_t entries = 0;
+    for (std::size_t i = 0; i < chartUids.size(); ++i) {
+        chartUids[i] = team.findChart(Team::depthChartPositions[i]);
+        entries += chartUids[i] ? chartUids[i]->size() : 0;
+    }
+    std::vector<Entry>& into = chartEntries_;
+    into.clear();
+    into.reserve(entries);
+    std::array<std::size_t, ChartCount + 1> starts{};
+    for (std::size_t i = 0; i < chartUids.size(); ++i) {
+        starts[i] = into.size();
         rosterOveralls_[i].clear();
-        const std::vector<std::string>* uids = team.findChart(Team::depthChartPositions[i]);
-        if (!uids) {
+        if (!chartUids[i]) {
             continue;
         }
-        into.reserve(uids->size());
-        for (const std::string& uid : *uids) {
+        for (const std::string& uid : *chartUids[i]) {
             if (const std::uint32_t* slot = rosterSlot(uid)) {
                 into.push_back({slots_[*slot], *slot});
                 continue;
@@ -152,6 +159,10 @@ void FieldCharts::build(GameManager& gm, const Team& team)
                 into.push_back({player, slot});
             }
         }
+    }
+    starts[ChartCount] = into.size();
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+        chartStarts_[i] = into.data() + starts[i];
     }
     state_.assign(slots_.size(), SlotState{});
     play_ = 1;
@@ -219,7 +230,7 @@ std::ptrdiff_t FieldCharts::topUp(Chart chart, std::ptrdiff_t wanted, Player** i
 
 Player* FieldCharts::pickOne(Chart chart, int offset)
 {
-    const std::vector<Entry>& entries = charts_[static_cast<std::size_t>(chart)];
+    const std::span<const Entry> entries = this->chart(chart);
     for (std::size_t i = static_cast<std::size_t>(std::max(offset, 0)); i < entries.size(); ++i) {
         const Entry& entry = entries[i];
         if (free(entry) && Team::isEligible(*entry.player)) {

@@ -30,6 +30,12 @@ public:
     // The charts, in Team::depthChartPositions order.
     enum Chart : int { QB, HB, WR, TE, OL, DL, LB, CB, S, K, P, KR, PR, ST, Hands, ChartCount };
 
+    FieldCharts() = default;
+    // Not copied: the charts point into their own list, and a copy's would point into the
+    // original's.
+    FieldCharts(const FieldCharts&) = delete;
+    FieldCharts& operator=(const FieldCharts&) = delete;
+
     // Resolves the team's charts and roster; uids no player has are left out. Nobody is
     // on the field.
     void build(GameManager& gm, const Team& team);
@@ -115,7 +121,17 @@ private:
     // `intoAll` on; returns how many.
     std::ptrdiff_t topUp(Chart chart, std::ptrdiff_t wanted, Player** into, Player** intoAll);
 
-    std::array<std::vector<Entry>, ChartCount> charts_;
+    // The charts one after another in one list (one allocation a game instead of one a
+    // chart), chart i from chartStarts_[i] to chartStarts_[i + 1]. The starts are pointers,
+    // as a vector's ends are, so that a pick reads its chart as cheaply as from a vector of
+    // its own: build() sets them once the list is complete, and nothing changes it after.
+    std::span<const Entry> chart(Chart which) const
+    {
+        const auto at = static_cast<std::size_t>(which);
+        return {chartStarts_[at], chartStarts_[at + 1]};
+    }
+    std::vector<Entry> chartEntries_;
+    std::array<const Entry*, ChartCount + 1> chartStarts_{};
     std::vector<Entry> roster_;
     // Overall of every roster entry at a chart's code, worked out the first time the chart
     // runs out (the skills do not change during a game).
@@ -150,7 +166,7 @@ inline void FieldCharts::pickGroup(const Pick (&picks)[N], PlayerList& out, Play
         if (wanted <= 0) {
             continue;
         }
-        const std::vector<Entry>& entries = charts_[static_cast<std::size_t>(p.chart)];
+        const std::span<const Entry> entries = chart(p.chart);
         const Entry* entry = entries.data() + std::min(static_cast<std::size_t>(std::max(p.offset, 0)), entries.size());
         const Entry* const end = entries.data() + entries.size();
         for (; entry != end; ++entry) {

@@ -6,11 +6,11 @@
 #include "core/Trim.h"
 #include "platform/Log.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
 #include <limits>
+#include <utility>
 #include <vector>
 
 // [SECTION] names of families and keys
@@ -810,43 +810,17 @@ void PlayerStat::updateStat(StatFamily statType, StatKey stat, float val)
     familyNotFound(formatInt(static_cast<int>(statType)));
 }
 
-namespace {
-
-// The longest rule of a total starts from 0: a line's "lng" below it totals to 0.
-template <class F, std::size_t N>
-void longestFromZero(std::optional<F>& family, const Layout<F, N>& layout)
-{
-    if (!family) {
-        return;
-    }
-    for (const Value<F>& value : layout.values) {
-        if (value.key == StatKey::Lng) {
-            std::int32_t& lng = (*family).*value.member;
-            lng = std::max(lng, 0);
-        }
-    }
-}
-
-} // namespace
-
 void PlayerStat::asTotalOfItself()
 {
-    // A total adds each value to 0 (which gives the value itself, as no overflow can
-    // happen), keeps the greater of 0 and each "lng", and adds the sacks to 0.0f, which
-    // turns a -0.0f into 0.0f: only the last two can differ from the line.
-    longestFromZero(general, kGeneral);
-    longestFromZero(passing, kPassing);
-    longestFromZero(rushing, kRushing);
-    longestFromZero(receiving, kReceiving);
-    longestFromZero(puntReturn, kReturn);
-    longestFromZero(kickReturn, kReturn);
-    longestFromZero(punting, kPunt);
-    longestFromZero(kicking, kKick);
-    longestFromZero(blocking, kBlocking);
-    if (defense) {
-        defense->lng = std::max(defense->lng, 0);
-        defense->sack = 0.0f + defense->sack;
-    }
+    // Totalled through total() itself, so that the line follows the totals' rules (each
+    // "lng" kept from 0, the sacks added to 0.0f) whatever they become; the families are
+    // plain values, so the new line costs no allocation.
+    PlayerStat totalled;
+    const PlayerStat* self = this;
+    totalled.total(std::span<const PlayerStat* const>(&self, 1));
+    totalled.playerID = std::move(playerID);
+    totalled.type = std::move(type);
+    *this = std::move(totalled);
 }
 
 void PlayerStat::total(std::span<const PlayerStat* const> stats)

@@ -203,14 +203,12 @@ void FieldCharts::onField(std::span<Player* const> players)
 
 void FieldCharts::pick(Chart chart, int number, int offset, std::vector<Player*>& out)
 {
-    // Each pick walks from `offset` again, past the players it has put on the field.
-    for (int i = 0; i < number; ++i) {
-        Player* player = pickOne(chart, offset);
-        if (!player) {
-            return;
-        }
-        out.push_back(player);
-    }
+    // Through the plays' own group pick, so that what this answers is what a play fields.
+    PlayerList role;
+    PlayerList all;
+    const Pick picks[] = {{chart, number, offset}};
+    pickGroup(picks, role, all);
+    out.insert(out.end(), role.begin(), role.end());
 }
 
 std::ptrdiff_t FieldCharts::topUp(Chart chart, std::ptrdiff_t wanted, Player** into, Player** intoAll)

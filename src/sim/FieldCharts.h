@@ -60,7 +60,7 @@ public:
 
     // Appends up to `number` players of `chart` to `out`, walking it from `offset` and then
     // topping up from the roster, and puts them on the field. Keeps off the players on the
-    // field. Fewer when the roster runs out.
+    // field. Fewer when the roster runs out; at most a play's list (PlayerList::capacity()).
     void pick(Chart chart, int number, int offset, std::vector<Player*>& out);
     // One chart of a group pick: how many players from which place on it.
     struct Pick {

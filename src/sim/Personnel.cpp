@@ -160,11 +160,7 @@ void SimGetPlayers::clear()
 
 void SimGetPlayers::fillOffense(Game& game, PlayType playType, const OffenseRolls& rolls)
 {
-    const int qbOff = rolls.qb;
-    const int hbOff = rolls.hb;
-    const int wrOff = rolls.wr;
-    const int olOff = rolls.ol;
-    const int teOff = rolls.te;
+    const auto [qbOff, hbOff, wrOff, olOff, teOff] = rolls;
     const OffensivePlaybook& book = game.offensivePlaybook(0);
     FieldCharts& charts = game.fieldCharts(0);
     List& all = offense.all;
@@ -222,13 +218,7 @@ void SimGetPlayers::fillOffense(Game& game, PlayType playType, const OffenseRoll
 
 void SimGetPlayers::fillDefense(Game& game, PlayType playType, const DefenseRolls& rolls)
 {
-    const int dlOff = rolls.dl;
-    const int lbOff = rolls.lb;
-    const int cbOff = rolls.cb;
-    const int sOff = rolls.s;
-    const int bL = rolls.blitzL;
-    const int bC = rolls.blitzC;
-    const int bS = rolls.blitzS;
+    const auto [dlOff, lbOff, cbOff, sOff, bL, bC, bS] = rolls;
     const DefensivePlaybook& book = game.defensivePlaybook(1);
     FieldCharts& charts = game.fieldCharts(1);
     // Every pick keeps off the defenders already on the field, so that a blitzer whose chart

@@ -37,7 +37,7 @@ template <std::size_t N>
 }
 
 // Picks one player into a role list and "All"; nobody when the roster has no one left.
-Player* pickInto(FieldCharts& charts, FieldCharts::Chart chart, int offset, List& role, List& all)
+[[gnu::always_inline]] inline Player* pickInto(FieldCharts& charts, FieldCharts::Chart chart, int offset, List& role, List& all)
 {
     Player* player = charts.pickOne(chart, offset);
     if (player) {
@@ -70,7 +70,9 @@ void creditFirstSnaps(Game& game, FieldCharts& charts)
 
 // The rolls compare rand(), not randInt(): randInt() passes the same draw through a float,
 // which holds every integer below 2^24 exactly, so both give the same number.
-SimGetPlayers::OffenseRolls SimGetPlayers::drawOffense(const Team& team, RandBatch& draws)
+// Inline in getPlayers(), their one caller, so that the batch's state stays in registers
+// across both sides' draws.
+[[gnu::always_inline]] inline SimGetPlayers::OffenseRolls SimGetPlayers::drawOffense(const Team& team, RandBatch& draws)
 {
     // One substitution roll per group and play, in this order (Team::subRoll).
     OffenseRolls rolls{};
@@ -82,7 +84,7 @@ SimGetPlayers::OffenseRolls SimGetPlayers::drawOffense(const Team& team, RandBat
     return rolls;
 }
 
-SimGetPlayers::DefenseRolls SimGetPlayers::drawDefense(const Team& team, int aggressive, RandBatch& draws)
+[[gnu::always_inline]] inline SimGetPlayers::DefenseRolls SimGetPlayers::drawDefense(const Team& team, int aggressive, RandBatch& draws)
 {
     DefenseRolls rolls{};
     rolls.dl = draws.rand(0, 100) < team.dlSubRate ? 1 : 0;

@@ -121,7 +121,7 @@ void FieldCharts::build(GameManager& gm, const Team& team)
     const std::size_t most = team.roster.size() + entries;
     slots_.clear();
     slots_.reserve(team.roster.size());
-    state_.assign(most, SlotState{});
+    state_.assign(most, SlotState{&noSheet_});
     const auto newSlot = [this](Player* player) {
         slots_.push_back(player);
         return static_cast<std::uint32_t>(slots_.size() - 1);

@@ -103,14 +103,20 @@ public:
     // more than a side ever fields.
     std::span<const std::uint32_t> unsheeted() const { return {unsheeted_.data(), unsheetedCount_}; }
     Player* player(std::uint32_t slot) const { return slots_[slot]; }
-    // The snap count on the game's sheet of the player of a slot; nullptr until the game
-    // sets it. Valid while the game's sheets are: the game owns both.
-    int*& snaps(std::uint32_t slot) { return state_[slot].snaps; }
+    // The snap count on the game's sheet of the player of a slot, once the game has set it
+    // (setSnaps()), else nullptr. Valid while the game's sheets are: the game owns both.
+    int* snaps(std::uint32_t slot) const
+    {
+        int* const count = state_[slot].snaps;
+        return count == &noSheet_ ? nullptr : count;
+    }
+    void setSnaps(std::uint32_t slot, int* count) { state_[slot].snaps = count ? count : &noSheet_; }
 
 private:
-    // What a pick does to a slot: on the field for this play, and a snap.
+    // What a pick does to a slot: on the field for this play, and a snap. Until the game
+    // sets his sheet's counter, `snaps` points at `noSheet_`.
     struct SlotState {
-        int* snaps = nullptr;
+        int* snaps;
         std::uint32_t mark = 0; // the play he was last put on the field
     };
     // A resolved player and his slot's state. The state is held by address, not by slot
@@ -126,13 +132,15 @@ private:
     void take(SlotState& taken, std::uint32_t play)
     {
         taken.mark = play;
-        if (taken.snaps) {
-            if (*taken.snaps < INT32_MAX) { // the sheet's saturating count
-                ++*taken.snaps;
+        // One test for both rare cases: a slot without a sheet counts on `noSheet_`, which
+        // reads as a full count, so the common case is one compare and the increment.
+        if (*taken.snaps < INT32_MAX) {
+            ++*taken.snaps;
+        } else if (taken.snaps == &noSheet_) {
+            if (unsheetedCount_ < unsheeted_.size()) {
+                unsheeted_[unsheetedCount_++] = static_cast<std::uint32_t>(&taken - state_.data());
             }
-        } else if (unsheetedCount_ < unsheeted_.size()) {
-            unsheeted_[unsheetedCount_++] = static_cast<std::uint32_t>(&taken - state_.data());
-        }
+        } // else a sheet's count is full, and stays so, as countSnap() keeps it
     }
     // The marks' play counter wrapped: every mark is cleared and the count starts again.
     void clearMarks();
@@ -161,6 +169,9 @@ private:
     // Slot to player, and what the picks do to it.
     std::vector<Player*> slots_;
     std::vector<SlotState> state_;
+    // The counter of the slots without a sheet: always full, never written (FieldCharts is
+    // neither copied nor moved, so the slots' pointers to it stay good).
+    int noSheet_ = INT32_MAX;
     std::uint32_t play_ = 1;
     std::array<std::uint32_t, 32> unsheeted_{};
     std::size_t unsheetedCount_ = 0;
@@ -175,16 +186,19 @@ inline void FieldCharts::pickGroup(const Pick (&picks)[N], PlayerList& out, Play
     // to "All" afterwards. The picks are written through locals and the lists told their
     // new ends once: keeping the lists' sizes, the marks and the play in memory across
     // every pick was most of its cost. `out` starts empty and takes what `all` takes, so
-    // the room of `all` bounds both.
-    Player** into = out.data();
-    Player** intoAll = all.end();
-    Player** const allEnd = all.data() + PlayerList::capacity();
+    // the room of `all` bounds both, and one count of the group's picks places each pick
+    // in both.
+    Player** const into = out.data();
+    Player** const intoAll = all.end();
+    const auto room = static_cast<std::ptrdiff_t>(all.room());
+    std::ptrdiff_t picked = 0;
     const std::uint32_t play = play_;
 #pragma GCC unroll 4
     for (const Pick& p : picks) {
-        assert(p.number <= allEnd - intoAll && "more players than a side can field");
-        auto wanted = std::min<std::ptrdiff_t>(p.number, allEnd - intoAll);
-        if (wanted <= 0) {
+        assert(p.number <= room - picked && "more players than a side can field");
+        // The count once this chart has given what it is asked for.
+        const std::ptrdiff_t stop = picked + std::min<std::ptrdiff_t>(p.number, room - picked);
+        if (stop <= picked) {
             continue;
         }
         const std::span<const Entry> entries = chart(p.chart);
@@ -197,20 +211,18 @@ inline void FieldCharts::pickGroup(const Pick (&picks)[N], PlayerList& out, Play
                 continue;
             }
             take(state, play);
-            *into++ = player;
-            *intoAll++ = player;
-            if (--wanted == 0) {
+            into[picked] = player;
+            intoAll[picked] = player;
+            if (++picked == stop) {
                 break;
             }
         }
-        if (wanted > 0) { // the chart is spent
-            const std::ptrdiff_t added = topUp(p.chart, wanted, into, intoAll);
-            into += added;
-            intoAll += added;
+        if (picked < stop) { // the chart is spent
+            picked += topUp(p.chart, stop - picked, into + picked, intoAll + picked);
         }
     }
-    out.grownTo(into);
-    all.grownTo(intoAll);
+    out.grownTo(into + picked);
+    all.grownTo(intoAll + picked);
 }
 
 } // namespace gd

@@ -50,15 +50,17 @@ template <std::size_t N>
 // The snaps of the players who took the field for the first time this game: the picks
 // counted everybody else's already. Their sheets are made here, in the order picked (the
 // game's sheets keep the order of first snap), and their counters handed to the charts.
-void creditFirstSnaps(Game& game, FieldCharts& charts)
+// Out of line: after the first few plays there are none, which the caller tests.
+[[gnu::noinline]] void creditFirstSnaps(Game& game, FieldCharts& charts)
 {
     for (const std::uint32_t slot : charts.unsheeted()) {
-        int*& snaps = charts.snaps(slot);
+        int* snaps = charts.snaps(slot);
         if (!snaps) {
             // The sheet's general family is made by its first snap, as countSnap() does,
             // and lives as long as the sheet.
             PlayerStat& sheet = game.getPlayer(*charts.player(slot));
             snaps = &(sheet.general ? *sheet.general : sheet.general.emplace()).snaps;
+            charts.setSnaps(slot, snaps);
         }
         if (*snaps < INT32_MAX) { // countSnap()'s count
             ++*snaps;
@@ -117,11 +119,15 @@ void SimGetPlayers::getPlayers(Game& game, PlayType playType)
     }
     if (offenseTeam) {
         fillOffense(game, playType, offenseRolls);
-        creditFirstSnaps(game, game.fieldCharts(0));
+        if (FieldCharts& charts = game.fieldCharts(0); !charts.unsheeted().empty()) {
+            creditFirstSnaps(game, charts);
+        }
     }
     if (defenseTeam) {
         fillDefense(game, playType, defenseRolls);
-        creditFirstSnaps(game, game.fieldCharts(1));
+        if (FieldCharts& charts = game.fieldCharts(1); !charts.unsheeted().empty()) {
+            creditFirstSnaps(game, charts);
+        }
     }
 }
 

@@ -186,19 +186,16 @@ inline void FieldCharts::pickGroup(const Pick (&picks)[N], PlayerList& out, Play
     // to "All" afterwards. The picks are written through locals and the lists told their
     // new ends once: keeping the lists' sizes, the marks and the play in memory across
     // every pick was most of its cost. `out` starts empty and takes what `all` takes, so
-    // the room of `all` bounds both, and one count of the group's picks places each pick
-    // in both.
-    Player** const into = out.data();
-    Player** const intoAll = all.end();
-    const auto room = static_cast<std::ptrdiff_t>(all.room());
-    std::ptrdiff_t picked = 0;
+    // the room of `all` bounds both.
+    Player** into = out.data();
+    Player** intoAll = all.end();
+    Player** const allEnd = all.data() + PlayerList::capacity();
     const std::uint32_t play = play_;
 #pragma GCC unroll 4
     for (const Pick& p : picks) {
-        assert(p.number <= room - picked && "more players than a side can field");
-        // The count once this chart has given what it is asked for.
-        const std::ptrdiff_t stop = picked + std::min<std::ptrdiff_t>(p.number, room - picked);
-        if (stop <= picked) {
+        assert(p.number <= allEnd - intoAll && "more players than a side can field");
+        auto wanted = std::min<std::ptrdiff_t>(p.number, allEnd - intoAll);
+        if (wanted <= 0) {
             continue;
         }
         const std::span<const Entry> entries = chart(p.chart);
@@ -211,18 +208,20 @@ inline void FieldCharts::pickGroup(const Pick (&picks)[N], PlayerList& out, Play
                 continue;
             }
             take(state, play);
-            into[picked] = player;
-            intoAll[picked] = player;
-            if (++picked == stop) {
+            *into++ = player;
+            *intoAll++ = player;
+            if (--wanted == 0) {
                 break;
             }
         }
-        if (picked < stop) { // the chart is spent
-            picked += topUp(p.chart, stop - picked, into + picked, intoAll + picked);
+        if (wanted > 0) { // the chart is spent
+            const std::ptrdiff_t added = topUp(p.chart, wanted, into, intoAll);
+            into += added;
+            intoAll += added;
         }
     }
-    out.grownTo(into + picked);
-    all.grownTo(intoAll + picked);
+    out.grownTo(into);
+    all.grownTo(intoAll);
 }
 
 } // namespace gd

@@ -72,8 +72,9 @@ template <std::size_t N>
 
 // The rolls compare rand(), not randInt(): randInt() passes the same draw through a float,
 // which holds every integer below 2^24 exactly, so both give the same number.
-// Inline in getPlayers(), their one caller, so that the batch's state stays in registers
-// across both sides' draws.
+// The draws and the fills are inline in getPlayers(), their one caller: the batch's state
+// stays in registers across both sides' draws, and the rolls go to the picks without a
+// trip through memory.
 [[gnu::always_inline]] inline SimGetPlayers::OffenseRolls SimGetPlayers::drawOffense(const Team& team, RandBatch& draws)
 {
     // One substitution roll per group and play, in this order (Team::subRoll).
@@ -166,7 +167,7 @@ void SimGetPlayers::clear()
     receiver = nullptr;
 }
 
-void SimGetPlayers::fillOffense(Game& game, PlayType playType, const OffenseRolls& rolls)
+[[gnu::always_inline]] inline void SimGetPlayers::fillOffense(Game& game, PlayType playType, const OffenseRolls& rolls)
 {
     const auto [qbOff, hbOff, wrOff, olOff, teOff] = rolls;
     const OffensivePlaybook& book = game.offensivePlaybook(0);
@@ -224,7 +225,7 @@ void SimGetPlayers::fillOffense(Game& game, PlayType playType, const OffenseRoll
     }
 }
 
-void SimGetPlayers::fillDefense(Game& game, PlayType playType, const DefenseRolls& rolls)
+[[gnu::always_inline]] inline void SimGetPlayers::fillDefense(Game& game, PlayType playType, const DefenseRolls& rolls)
 {
     const auto [dlOff, lbOff, cbOff, sOff, bL, bC, bS] = rolls;
     const DefensivePlaybook& book = game.defensivePlaybook(1);

@@ -773,40 +773,8 @@ void PlayerStat::updateStat(std::string_view statType, std::string_view stat, fl
     updateStat(*family, *key, val);
 }
 
-void PlayerStat::updateStat(StatFamily statType, StatKey stat, float val)
+void PlayerStat::unknownFamily(StatFamily statType)
 {
-    switch (statType) {
-    case StatFamily::General:
-        present(general).updateStat(stat, val);
-        return;
-    case StatFamily::Passing:
-        present(passing).updateStat(stat, val);
-        return;
-    case StatFamily::Rushing:
-        present(rushing).updateStat(stat, val);
-        return;
-    case StatFamily::Receiving:
-        present(receiving).updateStat(stat, val);
-        return;
-    case StatFamily::PuntReturn:
-        present(puntReturn).updateStat(stat, val);
-        return;
-    case StatFamily::KickReturn:
-        present(kickReturn).updateStat(stat, val);
-        return;
-    case StatFamily::Punting:
-        present(punting).updateStat(stat, val);
-        return;
-    case StatFamily::Kicking:
-        present(kicking).updateStat(stat, val);
-        return;
-    case StatFamily::Defense:
-        present(defense).updateStat(stat, val);
-        return;
-    case StatFamily::Blocking:
-        present(blocking).updateStat(stat, val);
-        return;
-    }
     familyNotFound(formatInt(static_cast<int>(statType)));
 }
 

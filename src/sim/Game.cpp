@@ -77,6 +77,7 @@ Game::Game(GameManager& gm, const std::string& matchupID) : gameManager(gm)
         return;
     }
     setAdvantage();
+    advantages_ = {awayAdvantage, homeAdvantage};
     boostedPositions_ = {boostedPositions(*awayTeam), boostedPositions(*homeTeam)};
     charts_[0].build(gm, *awayTeam);
     charts_[1].build(gm, *homeTeam);
@@ -265,7 +266,7 @@ std::vector<Player*>& Game::getInjuries(int offense)
 
 float Game::getAdvantage(int offense, float val) const
 {
-    return (sideOf(offense) == 0 ? awayAdvantage : homeAdvantage) * val;
+    return advantages_[static_cast<std::size_t>(sideOf(offense))] * val;
 }
 
 const OffensivePlaybook& Game::offensivePlaybook(int offense) const

@@ -184,7 +184,7 @@ public:
         if (boosted(side, player)) {
             value += 3.0f;
         }
-        value *= side == 0 ? awayAdvantage : homeAdvantage;
+        value *= advantages_[static_cast<std::size_t>(side)];
         if (const InjuryManager::Injury* present = currentInjury(player)) {
             value *= present->skillPenalty;
         }
@@ -201,7 +201,7 @@ public:
         const int streak = player.streak;
         const int form = static_cast<unsigned>(streak + 1) <= 2u ? 3 * streak : 0;
         const int points = skill + form + 3 * static_cast<int>(boostBit(side, player));
-        float value = static_cast<float>(points) * (side == 0 ? awayAdvantage : homeAdvantage);
+        float value = static_cast<float>(points) * advantages_[static_cast<std::size_t>(side)];
         if (const InjuryManager::Injury* present = currentInjury(player)) {
             value *= present->skillPenalty;
         }
@@ -300,6 +300,9 @@ private:
     void recordInjury(Player& player, const InjuryManager::Injury& injury);
 
     std::array<std::uint16_t, 2> boostedPositions_{}; // away, home
+    // awayAdvantage and homeAdvantage as set at kick-off, by side: a rating picks its side's
+    // by index, as a choice between the two mispredicted with every change of possession.
+    std::array<float, 2> advantages_{1.0f, 1.0f};
     std::array<FieldCharts, 2> charts_; // away, home
     // Each side's playbooks by the key they were looked up for (the manager's playbooks are
     // built once and never change).

@@ -26,8 +26,9 @@ namespace gd {
 namespace {
 
 // The built-in playbooks stand in when a team's key is not in the manager (no manager in a
-// bare registry); the keys themselves are always in range.
-const OffensivePlaybook& builtInOffense(PlaybookTypes::Offensive key)
+// bare registry); the keys themselves are always in range. Out of line: the books are
+// asked for several times a play, and this rare path would give every ask its frame.
+[[gnu::noinline]] const OffensivePlaybook& builtInOffense(PlaybookTypes::Offensive key)
 {
     static const std::array<OffensivePlaybook, PlaybookManager::offensiveTable.size()> books = [] {
         std::array<OffensivePlaybook, PlaybookManager::offensiveTable.size()> all;
@@ -42,7 +43,7 @@ const OffensivePlaybook& builtInOffense(PlaybookTypes::Offensive key)
     return books[index < books.size() ? index : static_cast<std::size_t>(PlaybookTypes::Offensive::Balanced)];
 }
 
-const DefensivePlaybook& builtInDefense(PlaybookTypes::Defensive key)
+[[gnu::noinline]] const DefensivePlaybook& builtInDefense(PlaybookTypes::Defensive key)
 {
     static const std::array<DefensivePlaybook, PlaybookManager::defensiveTable.size()> books = [] {
         std::array<DefensivePlaybook, PlaybookManager::defensiveTable.size()> all;

@@ -555,44 +555,6 @@ GD_INTEGER_STAT_FAMILY(BlockingStat, kBlocking)
 // [SECTION] the defense family
 // ---------------------------------------------------------------------------------------
 
-void DefenseStat::updateStat(StatKey stat, float val)
-{
-    switch (stat) {
-    case StatKey::Tackle:
-        add(tackle, truncated(val));
-        return;
-    case StatKey::Tfl:
-        add(tfl, truncated(val));
-        return;
-    case StatKey::Ff:
-        add(ff, truncated(val));
-        return;
-    case StatKey::Fr:
-        add(fr, truncated(val));
-        return;
-    case StatKey::Safety:
-        add(safety, truncated(val));
-        return;
-    case StatKey::Yds:
-        add(yds, truncated(val));
-        return;
-    case StatKey::Td:
-        add(td, truncated(val));
-        return;
-    case StatKey::Int:
-        add(interception, truncated(val));
-        return;
-    case StatKey::Sack:
-        sack += val;
-        return;
-    case StatKey::Lng:
-        longest(lng, val);
-        return;
-    default:
-        typeNotFound(stat);
-    }
-}
-
 void DefenseStat::updateStat(std::string_view stat, float val)
 {
     updateByName(*this, stat, val);

@@ -418,7 +418,44 @@ public:
     std::int32_t td = 0;
 
     void updateStat(std::string_view stat, float val);
-    void updateStat(StatKey stat, float val);
+    // Inline, so that a credit whose key the game names is one add.
+    void updateStat(StatKey stat, float val)
+    {
+        switch (stat) {
+        case StatKey::Tackle:
+            stat_count::add(tackle, stat_count::truncated(val));
+            return;
+        case StatKey::Tfl:
+            stat_count::add(tfl, stat_count::truncated(val));
+            return;
+        case StatKey::Ff:
+            stat_count::add(ff, stat_count::truncated(val));
+            return;
+        case StatKey::Fr:
+            stat_count::add(fr, stat_count::truncated(val));
+            return;
+        case StatKey::Safety:
+            stat_count::add(safety, stat_count::truncated(val));
+            return;
+        case StatKey::Yds:
+            stat_count::add(yds, stat_count::truncated(val));
+            return;
+        case StatKey::Td:
+            stat_count::add(td, stat_count::truncated(val));
+            return;
+        case StatKey::Int:
+            stat_count::add(interception, stat_count::truncated(val));
+            return;
+        case StatKey::Sack:
+            sack += val;
+            return;
+        case StatKey::Lng:
+            stat_count::longest(lng, val);
+            return;
+        default:
+            stat_count::keyNotFound(stat);
+        }
+    }
     void total(std::span<const DefenseStat* const> stats);
     bool load(std::string_view text);
     std::string output() const;

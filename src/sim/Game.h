@@ -199,7 +199,7 @@ public:
         const int side = sideOf(offense);
         // -3 cold, +3 hot; any other streak value counts as neutral, as in getSkill.
         const int streak = player.streak;
-        const int form = static_cast<unsigned>(streak + 1) <= 2u ? 3 * streak : 0;
+        const int form = static_cast<unsigned>(streak) + 1u <= 2u ? 3 * streak : 0;
         const int points = skill + form + 3 * static_cast<int>(boostBit(side, player));
         float value = static_cast<float>(points) * advantages_[static_cast<std::size_t>(side)];
         if (const InjuryManager::Injury* present = currentInjury(player)) {

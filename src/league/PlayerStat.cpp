@@ -639,6 +639,19 @@ void totalInto(std::optional<F>& into, const std::optional<F>& from)
     present(into).total(std::span<const F* const>(&one, 1));
 }
 
+// Makes a present family what totalling it into a new, empty one gives.
+template <class F>
+void asOwnTotal(std::optional<F>& family)
+{
+    if (!family) {
+        return;
+    }
+    F fresh;
+    const F* one = &*family;
+    fresh.total(std::span<const F* const>(&one, 1));
+    *family = fresh;
+}
+
 template <class F>
 void loadFamily(std::optional<F>& family, std::string_view text)
 {
@@ -719,15 +732,21 @@ void PlayerStat::unknownFamily(StatFamily statType)
 
 void PlayerStat::asTotalOfItself()
 {
-    // Totalled through total() itself, so that the line follows the totals' rules (each
-    // "lng" kept from 0, the sacks added to 0.0f) whatever they become; the families are
-    // plain values, so the new line costs no allocation.
-    PlayerStat totalled;
-    const PlayerStat* self = this;
-    totalled.total(std::span<const PlayerStat* const>(&self, 1));
-    totalled.playerID = std::move(playerID);
-    totalled.type = std::move(type);
-    *this = std::move(totalled);
+    // Totalled through the families' own total(), so that the line follows the totals'
+    // rules (each "lng" kept from 0, the sacks added to 0.0f) whatever they become. A line's
+    // total takes each family from the same family alone, so totalling family by family
+    // into a fresh one gives what a whole new line would, without making one (a new line
+    // and the move back were more than half the cost; the families are plain values).
+    asOwnTotal(general);
+    asOwnTotal(passing);
+    asOwnTotal(rushing);
+    asOwnTotal(receiving);
+    asOwnTotal(puntReturn);
+    asOwnTotal(kickReturn);
+    asOwnTotal(punting);
+    asOwnTotal(kicking);
+    asOwnTotal(defense);
+    asOwnTotal(blocking);
 }
 
 void PlayerStat::total(std::span<const PlayerStat* const> stats)

@@ -130,11 +130,19 @@ public:
     template <class Rule, class Use>
     void roll(const StarRoll& starRoll, std::size_t count, Rule&& rule, Use&& use)
     {
-        for (std::size_t k = 0; k < count;) {
+        roll(starRoll, 0, count, rule, use);
+    }
+
+    // Rolls prospects `first` to `last` - 1 the same way. A walk may be rolled in pieces,
+    // each starting where the last one ended: the draws go on from where it left them.
+    template <class Rule, class Use>
+    void roll(const StarRoll& starRoll, std::size_t first, std::size_t last, Rule&& rule, Use&& use)
+    {
+        for (std::size_t k = first; k < last;) {
             if (pos_ + 3 > kAhead) {
                 refill();
             }
-            const std::size_t end = std::min(count, k + (kAhead - pos_) / 3);
+            const std::size_t end = std::min(last, k + (kAhead - pos_) / 3);
             // ahead[j]: the bands of the draws j, j + 1 and j + 2 from the next one not taken.
             const std::uint8_t* const ahead = codes_.data() + pos_ + 2;
             std::size_t taken = 0;

@@ -48,15 +48,8 @@ public:
                     ++k;
                 }
             }
-            for (unsigned bands = 0; bands < 64; ++bands) {
-                bool passed = stars == 1;
-                unsigned drawn = 0;
-                for (std::size_t chance = k; stars >= 2 && chance < kChances.size() && !passed; ++chance, ++drawn) {
-                    const unsigned drawBand = (bands >> (2 * drawn)) & 3u;
-                    passed = drawBand < 3 - chance;
-                }
-                outcomes_[static_cast<std::size_t>(stars) * 64 + bands] = static_cast<std::uint8_t>(passed | (drawn << 1));
-            }
+            const std::array<std::uint8_t, 64>& row = stars == 1 ? kPassesUndrawn : kFromChance[k];
+            std::copy(row.begin(), row.end(), outcomes_.begin() + stars * 64);
         }
     }
 
@@ -74,8 +67,33 @@ public:
     }
 
 private:
-    // By star index and the three bands (the first draw's in the low two bits): passed in
-    // bit 0, the draws taken above it.
+    // A roll's outcomes by the three bands (the first draw's in the low two bits): passed
+    // in bit 0, the draws taken above it. A roll depends only on the first chance it
+    // tries, so there are four kinds of roll, made here once by trying the chances one by
+    // one; the last (no chance reached) never passes and draws nothing.
+    static constexpr std::array<std::array<std::uint8_t, 64>, kChances.size() + 1> kFromChance = [] {
+        std::array<std::array<std::uint8_t, 64>, kChances.size() + 1> rows{};
+        for (std::size_t k = 0; k < rows.size(); ++k) {
+            for (unsigned bands = 0; bands < 64; ++bands) {
+                bool passed = false;
+                unsigned drawn = 0;
+                for (std::size_t chance = k; chance < kChances.size() && !passed; ++chance, ++drawn) {
+                    const unsigned drawBand = (bands >> (2 * drawn)) & 3u;
+                    passed = drawBand < 3 - chance;
+                }
+                rows[k][bands] = static_cast<std::uint8_t>(passed | (drawn << 1));
+            }
+        }
+        return rows;
+    }();
+    // One star: passes without a draw.
+    static constexpr std::array<std::uint8_t, 64> kPassesUndrawn = [] {
+        std::array<std::uint8_t, 64> row{};
+        row.fill(1);
+        return row;
+    }();
+
+    // By star index and the three bands: that star's row of the kind its threshold gives.
     std::array<std::uint8_t, 6 * 64> outcomes_{};
 };
 

@@ -180,10 +180,11 @@ private:
     // buffer, the fewer runs (and the fewer mispredicted ends of them).
     static constexpr std::size_t kAhead = 512;
     static constexpr std::size_t kBlock = 64; // draws from one kept state to the next
-    static constexpr std::array<std::uint8_t, kRange> kBands = [] {
+    // Each draw's band where it enters the window (put below): the newest draw's place.
+    static constexpr std::array<std::uint8_t, kRange> kNewestBands = [] {
         std::array<std::uint8_t, kRange> bands{};
         for (int draw = 0; draw < static_cast<int>(kRange); ++draw) {
-            bands[static_cast<std::size_t>(draw)] = StarRoll::band(draw);
+            bands[static_cast<std::size_t>(draw)] = static_cast<std::uint8_t>(StarRoll::band(draw) << 4);
         }
         return bands;
     }();
@@ -238,7 +239,7 @@ private:
         }
         // The window holds the bands of the last three draws, the oldest lowest: the bands
         // of the draw two back and its two followers, stored at that draw's position.
-        window = (window >> 2) | (static_cast<unsigned>(kBands[m >> 32]) << 4);
+        window = (window >> 2) | kNewestBands[m >> 32];
         codes_[count] = static_cast<std::uint8_t>(window);
         return true;
     }

@@ -159,7 +159,7 @@ struct RecruitingManager::ClassView {
         }
         const TopTen& top = topTen[k];
         const auto end = top.keys.begin() + top.count;
-        return std::find(top.keys.begin(), end, key) == end ? -1 : prospects[k]->getInterest(teamID);
+        return std::find(top.keys.begin(), end, key) == end ? -1 : prospects[k]->getInterest(teamID, key);
     }
 
     std::vector<Recruit*> prospects;
@@ -224,6 +224,7 @@ void RecruitingManager::cpuRecruiting(Team& team, ClassView& view)
     TeamRecruiting& board = *boardPtr;
     const float prestige = team.programPrestige;
     const int week = gm.gameInfo->week;
+    const std::uint32_t teamKey = Recruit::uidKey(team.uid);
     const auto positionOf = [](const Player* player) {
         return player ? player->position : Player::Position::RET; // RET: never needed
     };
@@ -290,7 +291,6 @@ void RecruitingManager::cpuRecruiting(Team& team, ClassView& view)
         // top ten may hold this team, which a set of prospects by the team's key bit tells
         // (the bit being set does not say that the team is there: such prospects are kept
         // for now, as if in it, and their places are looked up after the walk).
-        const std::uint32_t teamKey = Recruit::uidKey(team.uid);
         const std::uint64_t* const open = view.open.data();
         const std::uint64_t* const held = view.heldBy[teamKey & 63u].data();
         candidates.resize(classSize);
@@ -414,7 +414,7 @@ void RecruitingManager::cpuRecruiting(Team& team, ClassView& view)
 
             const bool offered = board.scholarships.contains(uid);
             const int visit = recruit->getVisitWeek(team.uid);
-            const int place = recruit->getInterest(team.uid);
+            const int place = recruit->getInterest(team.uid, teamKey);
             // Offers: half the time in weeks 4 to 15, always from week 16 and in the
             // offseason weeks, never in weeks -1 to 3.
             if (place != -1 && !offered &&

@@ -419,7 +419,7 @@ void RecruitingManager::cpuRecruiting(Team& team, ClassView& view)
             // offseason weeks, never in weeks -1 to 3.
             if (place != -1 && !offered &&
                 (week >= 16 || week <= -2 || (week >= 4 && week <= 15 && Rand::rand(0, 100) <= 50))) {
-                offerScholarship(team.uid, uid);
+                offerScholarship(team.uid, uid, recruit, &board);
             }
             // Visits get likelier week by week: 20 % in week 1 up to always from week 5.
             if (visit < 1 && place != -1 && week >= 1 && Rand::randInt(0, 5) < week) {

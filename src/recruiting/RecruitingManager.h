@@ -206,6 +206,11 @@ private:
     // them out again.
     bool scheduleVisit(const std::string& teamID, const std::string& playerID, int week, Recruit* recruit,
                        TeamRecruiting* board, bool weekIsMutual);
+    // offerScholarship and addRecruitPoints for a prospect and board already looked up.
+    bool offerScholarship(const std::string& teamID, const std::string& playerID, Recruit* recruit,
+                          TeamRecruiting* board);
+    void addRecruitPoints(const std::string& playerID, const std::string& teamID, int points, int category,
+                          Recruit* recruit, TeamRecruiting* board);
     void createPlayer(Player::Position position, int star, HomeGroups& groups);
     void initialInterest(Recruit& recruit, const Player& player, HomeGroups& groups);
 };

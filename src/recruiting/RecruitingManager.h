@@ -20,6 +20,7 @@
 
 #include "core/GameManager.h"
 #include "core/Helper.h"
+#include "core/OrderedMap.h"
 #include "league/Player.h"
 #include "recruiting/Recruit.h"
 #include "recruiting/RecruitingCallLog.h"
@@ -44,10 +45,10 @@ public:
     static constexpr int PROSPECTS_PER_TEAM = 20;
 
     // Team uid to its board: one per league (non-FCS) team.
-    tsl::ordered_map<std::string, std::unique_ptr<TeamRecruiting>> teams;
+    RecordMap<TeamRecruiting> teams;
     // Player uid to the prospect, in creation or file order: the current class. Empty from
     // week -3 until the next season starts.
-    tsl::ordered_map<std::string, std::unique_ptr<Recruit>> recruits;
+    RecordMap<Recruit> recruits;
     // The user's calls of this week and the previous one.
     std::vector<RecruitingCallLog> callLog;
 

@@ -70,15 +70,12 @@ void waitStatus(GameManager& gm, std::string text)
 // each prospect; a copy of those, side by side, keeps the walk in the cache. A team's step
 // changes only the prospects on its board, whose copies it refreshes when it is done.
 struct RecruitingManager::ClassView {
-    // What every team reads of every prospect, 16 bytes.
+    // What a team reads of its candidates.
     struct Hot {
         // One bit per top-ten team's key (its low six bits): most teams are told they are
         // not in a prospect's top ten by this one word.
         std::uint64_t keyBits = 0;
         int rank = 0; // his rank as a candidate outside a team's top ten
-        // Uncommitted, fewer than MAX_TEAMS_INTERESTED teams with points, and not a full
-        // top ten led by more than 999 points: no team may add him otherwise.
-        bool open = false;
     };
     // Read only for a team whose key bit is set.
     struct TopTen {
@@ -123,19 +120,22 @@ struct RecruitingManager::ClassView {
         copy.rank = ClassView::rank(recruit.stars, 20);
         rules[k] = StarRoll::index(recruit.stars);
         top.count = static_cast<int>(recruit.top10Size());
+        // Open: uncommitted, fewer than MAX_TEAMS_INTERESTED teams with points, and not a
+        // full top ten led by more than 999 points. No team may add him otherwise.
         const bool crowded = top.count == 10 && recruit.leaderPoints() > 999;
-        copy.open = recruit.committed.empty() &&
-                    static_cast<int>(recruit.recruitPoints.size()) < MAX_TEAMS_INTERESTED && !crowded;
+        const bool isOpen = recruit.committed.empty() &&
+                            static_cast<int>(recruit.recruitPoints.size()) < MAX_TEAMS_INTERESTED && !crowded;
         top.keys = recruit.top10Keys();
         const std::uint64_t before = copy.keyBits;
         copy.keyBits = 0;
         for (int k = 0; k < top.count; ++k) {
             copy.keyBits |= keyBit(top.keys[static_cast<std::size_t>(k)]);
         }
-        // The sets by prospect follow the copy.
+        // The sets of prospects follow: his bit in `open`, and in each key bit's set that
+        // his keyBits had or has now.
         const std::size_t word = wordOf(k);
         const std::uint64_t bit = bitOf(k);
-        open[word] = copy.open ? open[word] | bit : open[word] & ~bit;
+        open[word] = isOpen ? open[word] | bit : open[word] & ~bit;
         for (std::uint64_t keys = before | copy.keyBits; keys != 0; keys &= keys - 1) {
             const auto key = static_cast<unsigned>(std::countr_zero(keys));
             std::uint64_t& held = heldBy[key][word];
@@ -168,8 +168,8 @@ struct RecruitingManager::ClassView {
     std::vector<std::pair<const Recruit*, std::size_t>> byAddress;
     // Each prospect's StarRoll::index(stars) side by side: all that the rolls read.
     std::vector<std::uint8_t> rules;
-    // Sets of prospects, one bit each (wordOf, bitOf): those open (hot's open), and by key
-    // bit those with a top-ten team of that bit (hot's keyBits).
+    // Sets of prospects, one bit each (wordOf, bitOf): those open (see refresh), and by
+    // key bit those with a top-ten team of that bit (hot's keyBits).
     std::vector<std::uint64_t> open;
     std::array<std::vector<std::uint64_t>, 64> heldBy;
     // A team's rolls, kept between teams: those that passed.
@@ -288,9 +288,10 @@ void RecruitingManager::cpuRecruiting(Team& team, ClassView& view)
             }
         }
         // Then the candidates, in class order: open prospects whose roll passed or whose
-        // top ten may hold this team, which a set of prospects by the team's key bit tells
-        // (the bit being set does not say that the team is there: such prospects are kept
-        // for now, as if in it, and their places are looked up after the walk).
+        // top ten may hold this team, which the set of prospects of the team's key bit
+        // tells. Most prospects are ruled out a word at a time. The bit being set does not
+        // say that the team is there: such prospects are kept for now, as if in it, and
+        // their places are looked up after the walk.
         const std::uint64_t* const open = view.open.data();
         const std::uint64_t* const held = view.heldBy[teamKey & 63u].data();
         candidates.resize(classSize);
@@ -300,11 +301,13 @@ void RecruitingManager::cpuRecruiting(Team& team, ClassView& view)
         std::size_t mayHoldCount = 0;
         for (std::size_t w = 0; w < words; ++w) {
             std::uint64_t take = open[w] & (passed[w] | held[w]);
-            // Where those that may hold the team go in candidates: after the word's
-            // candidates below them.
+            // Where those that may hold the team go in candidates: after the candidates
+            // before this word and those of this word below them. (`bits & -bits` is the
+            // lowest bit set; less one, the bits under it.)
             for (std::uint64_t bits = open[w] & held[w]; bits != 0; bits &= bits - 1) {
-                const std::uint64_t below = (bits & (~bits + 1)) - 1; // the bits under the lowest
-                mayHold[mayHoldCount++] = static_cast<std::uint32_t>(found + static_cast<std::size_t>(std::popcount(take & below)));
+                const std::uint64_t below = (bits & (~bits + 1)) - 1;
+                const auto before = static_cast<std::size_t>(std::popcount(take & below));
+                mayHold[mayHoldCount++] = static_cast<std::uint32_t>(found + before);
             }
             for (; take != 0; take &= take - 1) {
                 const std::size_t k = w * 64 + static_cast<std::size_t>(std::countr_zero(take));
@@ -323,7 +326,7 @@ void RecruitingManager::cpuRecruiting(Team& team, ClassView& view)
             const int place = view.place(candidate.prospect, team.uid, teamKey);
             if (place != -1) {
                 candidate.rank = ClassView::rank(view.prospects[candidate.prospect]->stars + 2, place);
-            } else if (((passed[ClassView::wordOf(candidate.prospect)] & ClassView::bitOf(candidate.prospect))) == 0) {
+            } else if ((passed[ClassView::wordOf(candidate.prospect)] & ClassView::bitOf(candidate.prospect)) == 0) {
                 if (write == none) {
                     write = at;
                 } else {

@@ -264,41 +264,11 @@ std::string_view statKeyName(StatKey key)
 
 namespace {
 
-constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
-constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
-
-// `val` truncated toward zero; NaN counts as 0 and values beyond 32 bits as the nearest end.
-std::int32_t truncated(float val)
-{
-    if (std::isnan(val)) {
-        return 0;
-    }
-    if (val >= 2147483648.0f) {
-        return kMax;
-    }
-    if (val < -2147483648.0f) {
-        return kMin;
-    }
-    return static_cast<std::int32_t>(val);
-}
-
-// Adds without overflowing: a career read from a doctored file stops at the 32-bit ends.
-void add(std::int32_t& to, std::int32_t v)
-{
-    std::int32_t sum = 0;
-    if (__builtin_add_overflow(to, v, &sum)) {
-        sum = v > 0 ? kMax : kMin;
-    }
-    to = sum;
-}
-
-// The longest rule: compared as floats, kept as the truncated value.
-void longest(std::int32_t& lng, float val)
-{
-    if (val > static_cast<float>(lng)) {
-        lng = truncated(val);
-    }
-}
+using stat_count::add;
+using stat_count::kMax;
+using stat_count::kMin;
+using stat_count::longest;
+using stat_count::truncated;
 
 // One buffer of parsed values per thread: a save holds thousands of stats lines.
 std::vector<StringParser::Val>& scratch()
@@ -440,14 +410,7 @@ template <class F, std::size_t N>
 void countValue(F& stat, StatKey key, float val, const Layout<F, N>& layout)
 {
     const auto index = static_cast<std::size_t>(key);
-    std::int32_t F::*const member = index < layout.byKey.size() ? layout.byKey[index] : nullptr;
-    if (!member) {
-        typeNotFound(key);
-    } else if (key == StatKey::Lng) {
-        longest(stat.*member, val);
-    } else {
-        add(stat.*member, truncated(val));
-    }
+    stat_count::count(stat, index < layout.byKey.size() ? layout.byKey[index] : nullptr, key, val);
 }
 
 template <class F, std::size_t N>
@@ -517,13 +480,27 @@ void updateByName(F& family, std::string_view stat, float val)
 
 } // namespace
 
-void GeneralStat::updateStat(StatKey stat, float val) { countValue(*this, stat, val, kGeneral); }
-void PassingStat::updateStat(StatKey stat, float val) { countValue(*this, stat, val, kPassing); }
-void RushingStat::updateStat(StatKey stat, float val) { countValue(*this, stat, val, kRushing); }
-void ReceivingStat::updateStat(StatKey stat, float val) { countValue(*this, stat, val, kReceiving); }
-void ReturnStat::updateStat(StatKey stat, float val) { countValue(*this, stat, val, kReturn); }
-void PuntStat::updateStat(StatKey stat, float val) { countValue(*this, stat, val, kPunt); }
-void BlockingStat::updateStat(StatKey stat, float val) { countValue(*this, stat, val, kBlocking); }
+
+// The families' inline `counted` and their file layouts name the same value for every key.
+template <class F, std::size_t N>
+constexpr bool countsAsLaidOut(const Layout<F, N>& layout)
+{
+    for (std::size_t key = 0; key < layout.byKey.size(); ++key) {
+        if (layout.byKey[key] != F::counted(static_cast<StatKey>(key))) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(countsAsLaidOut(kGeneral) && countsAsLaidOut(kPassing) && countsAsLaidOut(kRushing) &&
+                  countsAsLaidOut(kReceiving) && countsAsLaidOut(kReturn) && countsAsLaidOut(kPunt) &&
+                  countsAsLaidOut(kBlocking),
+              "a family counts each key into the value its layout gives the key");
+
+void stat_count::keyNotFound(StatKey key)
+{
+    typeNotFound(key);
+}
 
 void KickStat::updateStat(StatKey stat, float val)
 {
@@ -577,44 +554,6 @@ GD_INTEGER_STAT_FAMILY(BlockingStat, kBlocking)
 // ---------------------------------------------------------------------------------------
 // [SECTION] the defense family
 // ---------------------------------------------------------------------------------------
-
-void DefenseStat::updateStat(StatKey stat, float val)
-{
-    switch (stat) {
-    case StatKey::Tackle:
-        add(tackle, truncated(val));
-        return;
-    case StatKey::Tfl:
-        add(tfl, truncated(val));
-        return;
-    case StatKey::Ff:
-        add(ff, truncated(val));
-        return;
-    case StatKey::Fr:
-        add(fr, truncated(val));
-        return;
-    case StatKey::Safety:
-        add(safety, truncated(val));
-        return;
-    case StatKey::Yds:
-        add(yds, truncated(val));
-        return;
-    case StatKey::Td:
-        add(td, truncated(val));
-        return;
-    case StatKey::Int:
-        add(interception, truncated(val));
-        return;
-    case StatKey::Sack:
-        sack += val;
-        return;
-    case StatKey::Lng:
-        longest(lng, val);
-        return;
-    default:
-        typeNotFound(stat);
-    }
-}
 
 void DefenseStat::updateStat(std::string_view stat, float val)
 {
@@ -773,40 +712,8 @@ void PlayerStat::updateStat(std::string_view statType, std::string_view stat, fl
     updateStat(*family, *key, val);
 }
 
-void PlayerStat::updateStat(StatFamily statType, StatKey stat, float val)
+void PlayerStat::unknownFamily(StatFamily statType)
 {
-    switch (statType) {
-    case StatFamily::General:
-        present(general).updateStat(stat, val);
-        return;
-    case StatFamily::Passing:
-        present(passing).updateStat(stat, val);
-        return;
-    case StatFamily::Rushing:
-        present(rushing).updateStat(stat, val);
-        return;
-    case StatFamily::Receiving:
-        present(receiving).updateStat(stat, val);
-        return;
-    case StatFamily::PuntReturn:
-        present(puntReturn).updateStat(stat, val);
-        return;
-    case StatFamily::KickReturn:
-        present(kickReturn).updateStat(stat, val);
-        return;
-    case StatFamily::Punting:
-        present(punting).updateStat(stat, val);
-        return;
-    case StatFamily::Kicking:
-        present(kicking).updateStat(stat, val);
-        return;
-    case StatFamily::Defense:
-        present(defense).updateStat(stat, val);
-        return;
-    case StatFamily::Blocking:
-        present(blocking).updateStat(stat, val);
-        return;
-    }
     familyNotFound(formatInt(static_cast<int>(statType)));
 }
 

@@ -10,7 +10,9 @@
 // length and a few short compares (no allocation) and then takes the fast path. Unknown
 // names go to the debug log ("Stat family not found: " / "Stat type not found: ").
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
@@ -86,6 +88,65 @@ std::optional<StatKey> statKeyOf(std::string_view name);
 // The key's text as updateStat takes it ("made40to49").
 std::string_view statKeyName(StatKey key);
 
+// The counting rules the families share, inline because the game counts on every play.
+namespace stat_count {
+
+inline constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+inline constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+
+// `val` truncated toward zero; NaN counts as 0 and values beyond 32 bits as the nearest end.
+inline std::int32_t truncated(float val)
+{
+    if (std::isnan(val)) {
+        return 0;
+    }
+    if (val >= 2147483648.0f) {
+        return kMax;
+    }
+    if (val < -2147483648.0f) {
+        return kMin;
+    }
+    return static_cast<std::int32_t>(val);
+}
+
+// Adds without overflowing: a career read from a doctored file stops at the 32-bit ends.
+inline void add(std::int32_t& to, std::int32_t v)
+{
+    std::int32_t sum = 0;
+    if (__builtin_add_overflow(to, v, &sum)) {
+        sum = v > 0 ? kMax : kMin;
+    }
+    to = sum;
+}
+
+// The longest rule: compared as floats, kept as the truncated value.
+inline void longest(std::int32_t& lng, float val)
+{
+    if (val > static_cast<float>(lng)) {
+        lng = truncated(val);
+    }
+}
+
+// Logs a key the family has not ("Stat type not found: ").
+void keyNotFound(StatKey key);
+
+// Counts `val` under `key` into the family's value `member`; nullptr is a key the family
+// has not. Inline with the family's `counted`: where the game names the key, the look-up
+// and the "lng" test fold away and a credit is one saturating add.
+template <class F>
+void count(F& family, std::int32_t F::*member, StatKey key, float val)
+{
+    if (!member) {
+        keyNotFound(key);
+    } else if (key == StatKey::Lng) {
+        longest(family.*member, val);
+    } else {
+        add(family.*member, truncated(val));
+    }
+}
+
+} // namespace stat_count
+
 // Every family below has the same four operations:
 //   updateStat(stat, val): adds val truncated toward zero to the value the key names
 //     ("lng" keeps the longest instead); a key the family has not is logged, no change;
@@ -101,7 +162,21 @@ public:
     std::int32_t fum = 0;   // fumbles
 
     void updateStat(std::string_view stat, float val);
-    void updateStat(StatKey stat, float val);
+    void updateStat(StatKey stat, float val) { stat_count::count(*this, counted(stat), stat, val); }
+    // The value a key counts into; nullptr for a key the family has not.
+    static constexpr std::int32_t GeneralStat::*counted(StatKey key)
+    {
+        switch (key) {
+        case StatKey::Gp:
+            return &GeneralStat::gp;
+        case StatKey::Snap:
+            return &GeneralStat::snaps;
+        case StatKey::Fum:
+            return &GeneralStat::fum;
+        default:
+            return nullptr;
+        }
+    }
     void total(std::span<const GeneralStat* const> stats);
     bool load(std::string_view text);
     std::string output() const;
@@ -118,7 +193,29 @@ public:
     std::int32_t sack = 0;         // times sacked
 
     void updateStat(std::string_view stat, float val);
-    void updateStat(StatKey stat, float val);
+    void updateStat(StatKey stat, float val) { stat_count::count(*this, counted(stat), stat, val); }
+    // The value a key counts into; nullptr for a key the family has not.
+    static constexpr std::int32_t PassingStat::*counted(StatKey key)
+    {
+        switch (key) {
+        case StatKey::Att:
+            return &PassingStat::att;
+        case StatKey::Cmp:
+            return &PassingStat::cmp;
+        case StatKey::Yds:
+            return &PassingStat::yds;
+        case StatKey::Lng:
+            return &PassingStat::lng;
+        case StatKey::Td:
+            return &PassingStat::td;
+        case StatKey::Int:
+            return &PassingStat::interception;
+        case StatKey::Sack:
+            return &PassingStat::sack;
+        default:
+            return nullptr;
+        }
+    }
     void total(std::span<const PassingStat* const> stats);
     bool load(std::string_view text);
     std::string output() const;
@@ -133,7 +230,25 @@ public:
     std::int32_t td = 0;
 
     void updateStat(std::string_view stat, float val);
-    void updateStat(StatKey stat, float val);
+    void updateStat(StatKey stat, float val) { stat_count::count(*this, counted(stat), stat, val); }
+    // The value a key counts into; nullptr for a key the family has not.
+    static constexpr std::int32_t RushingStat::*counted(StatKey key)
+    {
+        switch (key) {
+        case StatKey::Att:
+            return &RushingStat::att;
+        case StatKey::Yds:
+            return &RushingStat::yds;
+        case StatKey::Brkt:
+            return &RushingStat::brkt;
+        case StatKey::Lng:
+            return &RushingStat::lng;
+        case StatKey::Td:
+            return &RushingStat::td;
+        default:
+            return nullptr;
+        }
+    }
     void total(std::span<const RushingStat* const> stats);
     bool load(std::string_view text);
     std::string output() const;
@@ -151,7 +266,31 @@ public:
     std::int32_t td = 0;
 
     void updateStat(std::string_view stat, float val);
-    void updateStat(StatKey stat, float val);
+    void updateStat(StatKey stat, float val) { stat_count::count(*this, counted(stat), stat, val); }
+    // The value a key counts into; nullptr for a key the family has not.
+    static constexpr std::int32_t ReceivingStat::*counted(StatKey key)
+    {
+        switch (key) {
+        case StatKey::Tgts:
+            return &ReceivingStat::tgts;
+        case StatKey::Rec:
+            return &ReceivingStat::rec;
+        case StatKey::Drops:
+            return &ReceivingStat::drops;
+        case StatKey::Yds:
+            return &ReceivingStat::yds;
+        case StatKey::Yac:
+            return &ReceivingStat::yac;
+        case StatKey::Lng:
+            return &ReceivingStat::lng;
+        case StatKey::Brkt:
+            return &ReceivingStat::brkt;
+        case StatKey::Td:
+            return &ReceivingStat::td;
+        default:
+            return nullptr;
+        }
+    }
     void total(std::span<const ReceivingStat* const> stats);
     bool load(std::string_view text);
     std::string output() const;
@@ -167,7 +306,25 @@ public:
     std::int32_t td = 0;
 
     void updateStat(std::string_view stat, float val);
-    void updateStat(StatKey stat, float val);
+    void updateStat(StatKey stat, float val) { stat_count::count(*this, counted(stat), stat, val); }
+    // The value a key counts into; nullptr for a key the family has not.
+    static constexpr std::int32_t ReturnStat::*counted(StatKey key)
+    {
+        switch (key) {
+        case StatKey::Att:
+            return &ReturnStat::att;
+        case StatKey::Yds:
+            return &ReturnStat::yds;
+        case StatKey::Lng:
+            return &ReturnStat::lng;
+        case StatKey::Brkt:
+            return &ReturnStat::brkt;
+        case StatKey::Td:
+            return &ReturnStat::td;
+        default:
+            return nullptr;
+        }
+    }
     void total(std::span<const ReturnStat* const> stats);
     bool load(std::string_view text);
     std::string output() const;
@@ -185,7 +342,31 @@ public:
     std::int32_t netYds = 0;    // net yards ("net")
 
     void updateStat(std::string_view stat, float val);
-    void updateStat(StatKey stat, float val);
+    void updateStat(StatKey stat, float val) { stat_count::count(*this, counted(stat), stat, val); }
+    // The value a key counts into; nullptr for a key the family has not.
+    static constexpr std::int32_t PuntStat::*counted(StatKey key)
+    {
+        switch (key) {
+        case StatKey::Punts:
+            return &PuntStat::punts;
+        case StatKey::Yds:
+            return &PuntStat::yds;
+        case StatKey::Lng:
+            return &PuntStat::lng;
+        case StatKey::Tb:
+            return &PuntStat::tb;
+        case StatKey::In20:
+            return &PuntStat::in20;
+        case StatKey::Returns:
+            return &PuntStat::returns;
+        case StatKey::ReturnYds:
+            return &PuntStat::returnYds;
+        case StatKey::Net:
+            return &PuntStat::netYds;
+        default:
+            return nullptr;
+        }
+    }
     void total(std::span<const PuntStat* const> stats);
     bool load(std::string_view text);
     std::string output() const;
@@ -237,7 +418,44 @@ public:
     std::int32_t td = 0;
 
     void updateStat(std::string_view stat, float val);
-    void updateStat(StatKey stat, float val);
+    // Inline, so that a credit whose key the game names is one add.
+    void updateStat(StatKey stat, float val)
+    {
+        switch (stat) {
+        case StatKey::Tackle:
+            stat_count::add(tackle, stat_count::truncated(val));
+            return;
+        case StatKey::Tfl:
+            stat_count::add(tfl, stat_count::truncated(val));
+            return;
+        case StatKey::Ff:
+            stat_count::add(ff, stat_count::truncated(val));
+            return;
+        case StatKey::Fr:
+            stat_count::add(fr, stat_count::truncated(val));
+            return;
+        case StatKey::Safety:
+            stat_count::add(safety, stat_count::truncated(val));
+            return;
+        case StatKey::Yds:
+            stat_count::add(yds, stat_count::truncated(val));
+            return;
+        case StatKey::Td:
+            stat_count::add(td, stat_count::truncated(val));
+            return;
+        case StatKey::Int:
+            stat_count::add(interception, stat_count::truncated(val));
+            return;
+        case StatKey::Sack:
+            sack += val;
+            return;
+        case StatKey::Lng:
+            stat_count::longest(lng, val);
+            return;
+        default:
+            stat_count::keyNotFound(stat);
+        }
+    }
     void total(std::span<const DefenseStat* const> stats);
     bool load(std::string_view text);
     std::string output() const;
@@ -249,7 +467,19 @@ public:
     std::int32_t sacksAllowed = 0; // ("sackAllowed")
 
     void updateStat(std::string_view stat, float val);
-    void updateStat(StatKey stat, float val);
+    void updateStat(StatKey stat, float val) { stat_count::count(*this, counted(stat), stat, val); }
+    // The value a key counts into; nullptr for a key the family has not.
+    static constexpr std::int32_t BlockingStat::*counted(StatKey key)
+    {
+        switch (key) {
+        case StatKey::Pancake:
+            return &BlockingStat::pancakes;
+        case StatKey::SackAllowed:
+            return &BlockingStat::sacksAllowed;
+        default:
+            return nullptr;
+        }
+    }
     void total(std::span<const BlockingStat* const> stats);
     bool load(std::string_view text);
     std::string output() const;
@@ -276,8 +506,36 @@ public:
     // Counts `val` under family `statType` ("rushing") and key `stat` ("yds"). The family
     // is created first, so an unknown key leaves it in place (all zero if it was new).
     void updateStat(std::string_view statType, std::string_view stat, float val);
-    // The same without any text: what the game simulation calls for every play.
-    void updateStat(StatFamily statType, StatKey stat, float val);
+    // The same without any text: what the game simulation calls for every play. Inline:
+    // the game names the family at every credit, so there the switch folds into one direct
+    // call of the family's count (out of line it was a jump table that mispredicted on
+    // about every third credit).
+    void updateStat(StatFamily statType, StatKey stat, float val)
+    {
+        switch (statType) {
+        case StatFamily::General:
+            return orEmpty(general).updateStat(stat, val);
+        case StatFamily::Passing:
+            return orEmpty(passing).updateStat(stat, val);
+        case StatFamily::Rushing:
+            return orEmpty(rushing).updateStat(stat, val);
+        case StatFamily::Receiving:
+            return orEmpty(receiving).updateStat(stat, val);
+        case StatFamily::PuntReturn:
+            return orEmpty(puntReturn).updateStat(stat, val);
+        case StatFamily::KickReturn:
+            return orEmpty(kickReturn).updateStat(stat, val);
+        case StatFamily::Punting:
+            return orEmpty(punting).updateStat(stat, val);
+        case StatFamily::Kicking:
+            return orEmpty(kicking).updateStat(stat, val);
+        case StatFamily::Defense:
+            return orEmpty(defense).updateStat(stat, val);
+        case StatFamily::Blocking:
+            return orEmpty(blocking).updateStat(stat, val);
+        }
+        unknownFamily(statType);
+    }
     // updateStat(StatFamily::General, StatKey::Snap, 1.0f), for everybody on the field of
     // every play.
     void countSnap()
@@ -301,6 +559,16 @@ public:
     bool load(std::string_view line);
     // The stats-file line: uid, scope letter, then the ten families ("" when absent).
     std::string output() const;
+
+private:
+    // The family, made with every value 0 when it is absent.
+    template <class F>
+    static F& orEmpty(std::optional<F>& family)
+    {
+        return family ? *family : family.emplace();
+    }
+    // Logs a family value outside the enumeration.
+    static void unknownFamily(StatFamily statType);
 };
 
 } // namespace gd

@@ -26,8 +26,9 @@ namespace gd {
 namespace {
 
 // The built-in playbooks stand in when a team's key is not in the manager (no manager in a
-// bare registry); the keys themselves are always in range.
-const OffensivePlaybook& builtInOffense(PlaybookTypes::Offensive key)
+// bare registry); the keys themselves are always in range. Out of line: the books are
+// asked for several times a play, and this rare path would give every ask its frame.
+[[gnu::noinline]] const OffensivePlaybook& builtInOffense(PlaybookTypes::Offensive key)
 {
     static const std::array<OffensivePlaybook, PlaybookManager::offensiveTable.size()> books = [] {
         std::array<OffensivePlaybook, PlaybookManager::offensiveTable.size()> all;
@@ -42,7 +43,7 @@ const OffensivePlaybook& builtInOffense(PlaybookTypes::Offensive key)
     return books[index < books.size() ? index : static_cast<std::size_t>(PlaybookTypes::Offensive::Balanced)];
 }
 
-const DefensivePlaybook& builtInDefense(PlaybookTypes::Defensive key)
+[[gnu::noinline]] const DefensivePlaybook& builtInDefense(PlaybookTypes::Defensive key)
 {
     static const std::array<DefensivePlaybook, PlaybookManager::defensiveTable.size()> books = [] {
         std::array<DefensivePlaybook, PlaybookManager::defensiveTable.size()> all;
@@ -77,6 +78,7 @@ Game::Game(GameManager& gm, const std::string& matchupID) : gameManager(gm)
         return;
     }
     setAdvantage();
+    advantages_ = {awayAdvantage, homeAdvantage};
     boostedPositions_ = {boostedPositions(*awayTeam), boostedPositions(*homeTeam)};
     charts_[0].build(gm, *awayTeam);
     charts_[1].build(gm, *homeTeam);
@@ -265,7 +267,7 @@ std::vector<Player*>& Game::getInjuries(int offense)
 
 float Game::getAdvantage(int offense, float val) const
 {
-    return (sideOf(offense) == 0 ? awayAdvantage : homeAdvantage) * val;
+    return advantages_[static_cast<std::size_t>(sideOf(offense))] * val;
 }
 
 const OffensivePlaybook& Game::offensivePlaybook(int offense) const

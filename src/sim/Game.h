@@ -184,7 +184,24 @@ public:
         if (boosted(side, player)) {
             value += 3.0f;
         }
-        value *= side == 0 ? awayAdvantage : homeAdvantage;
+        value *= advantages_[static_cast<std::size_t>(side)];
+        if (const InjuryManager::Injury* present = currentInjury(player)) {
+            value *= present->skillPenalty;
+        }
+        return value;
+    }
+    // getSkill of one of the player's own whole-number skills (0..100): the play routines'
+    // path. Form and boost are whole points, and whole numbers this small add exactly in a
+    // float, so summing them as integers first gives the very float getSkill's three float
+    // additions give; without their branches, which a play's mix of players mispredicts.
+    float getSkill(int offense, const Player& player, int skill) const
+    {
+        const int side = sideOf(offense);
+        // -3 cold, +3 hot; any other streak value counts as neutral, as in getSkill.
+        const int streak = player.streak;
+        const int form = static_cast<unsigned>(streak) + 1u <= 2u ? 3 * streak : 0;
+        const int points = skill + form + 3 * static_cast<int>(boostBit(side, player));
+        float value = static_cast<float>(points) * advantages_[static_cast<std::size_t>(side)];
         if (const InjuryManager::Injury* present = currentInjury(player)) {
             value *= present->skillPenalty;
         }
@@ -269,10 +286,13 @@ private:
     PlayerStat& newSheet(const Player& player);
     void indexSheet(const Player& player, PlayerStat* sheet);
     // True when the player's position group is the one the side's team boosts (+3).
-    bool boosted(int side, const Player& player) const
+    bool boosted(int side, const Player& player) const { return boostBit(side, player) != 0; }
+    // The same as 1 or 0, worked out without a branch.
+    unsigned boostBit(int side, const Player& player) const
     {
         const auto position = static_cast<unsigned>(player.position);
-        return position < 16 && ((boostedPositions_[static_cast<std::size_t>(side)] >> position) & 1u) != 0;
+        const unsigned mask = boostedPositions_[static_cast<std::size_t>(side)];
+        return position < 16 ? (mask >> (position & 15u)) & 1u : 0u;
     }
     // The positions each side's team boosts, one bit per position, as at kick-off: its
     // offensive group (0..4 are QB..OL) and its defensive group (DL..S).
@@ -280,6 +300,9 @@ private:
     void recordInjury(Player& player, const InjuryManager::Injury& injury);
 
     std::array<std::uint16_t, 2> boostedPositions_{}; // away, home
+    // awayAdvantage and homeAdvantage as set at kick-off, by side: a rating picks its side's
+    // by index, as a choice between the two mispredicted with every change of possession.
+    std::array<float, 2> advantages_{1.0f, 1.0f};
     std::array<FieldCharts, 2> charts_; // away, home
     // Each side's playbooks by the key they were looked up for (the manager's playbooks are
     // built once and never change).

@@ -11,12 +11,12 @@ using Skill = int Player::*;
 
 inline float own(const Game& game, const Player& player, Skill skill)
 {
-    return game.getSkill(0, player, static_cast<float>(player.*skill));
+    return game.getSkill(0, player, player.*skill);
 }
 
 inline float theirs(const Game& game, const Player& player, Skill skill)
 {
-    return game.getSkill(1, player, static_cast<float>(player.*skill));
+    return game.getSkill(1, player, player.*skill);
 }
 
 } // namespace gd::rating

@@ -241,6 +241,37 @@ TEST_F(GameStateTest, EffectiveRatingAddsFormAndBoostThenAdvantageAndInjury)
     EXPECT_FLOAT_EQ(g.getSkill(0, linebacker, 70.0f), (70.0f + 3.0f) * 1.03f * 0.8f);
 }
 
+TEST_F(GameStateTest, AWholeSkillRatesAsTheSameSkillGivenAsAFloat)
+{
+    // The play routines rate a player's own integer skills through the integer form, which
+    // adds form and boost as whole points: it must give the very float of the general form.
+    defense().stadiumGrade = 95;
+    defense().nationalRank = 10;
+    homeCoach().streak = 4;
+    offense().offBoost = 2; // the away receivers
+    Game& g = newGame(Type::OutOfConference);
+    Player& receiver = *chart(offense(), "WR").front();
+    Player& quarterback = *chart(offense(), "QB").front();
+    for (Player* player : {&receiver, &quarterback}) {
+        for (int streak : {-2, -1, 0, 1, 2}) {
+            for (int hurt : {-1, 12}) {
+                player->streak = streak;
+                player->injuryType = hurt;
+                for (int possession : {0, 1}) {
+                    g.possession = possession;
+                    for (int offense : {0, 1}) {
+                        for (int skill = 0; skill <= 100; ++skill) {
+                            ASSERT_EQ(g.getSkill(offense, *player, skill),
+                                      g.getSkill(offense, *player, static_cast<float>(skill)))
+                                << player->uid << " streak " << streak << " injury " << hurt << " skill " << skill;
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST_F(GameStateTest, OnlyOneBoostAppliesAndOnlyToItsOwnPositionGroup)
 {
     offense().offBoost = 4; // linemen

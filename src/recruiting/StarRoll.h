@@ -21,9 +21,11 @@ namespace gd {
 // last one's outcome: about one in two, which no branch predictor guesses. So the roll is
 // not drawn chance by chance: the walk looks at the next three draws of the stream
 // (StarDraws below), each told only by which of the chances 10, 25 and 50 it is under (its
-// band), and a table of the roll, made once per team by trying the chances one by one for
-// every three bands, gives whether it passed and how many of the three draws it took. The
-// draws a roll does not take are the next rolls' draws.
+// band), and a table of the roll gives whether it passed and how many of the three draws
+// it took. The table is made by trying the chances one by one for every three bands, once
+// for each first chance a roll can start from; a team's roll picks each star's row by the
+// first chance its prestige reaches. The draws a roll does not take are the next rolls'
+// draws.
 class StarRoll {
 public:
     static constexpr std::array<int, 3> kChances = {50, 25, 10}; // percent

@@ -110,29 +110,36 @@ private:
 
 void FieldCharts::build(GameManager& gm, const Team& team)
 {
-    slots_.clear();
-    slots_.reserve(team.roster.size());
-    roster_.clear();
-    roster_.reserve(team.roster.size());
-    RosterUids byUid(team.roster.size());
-    for (const std::string& uid : team.roster) {
-        if (Player* player = gm.playerManager ? gm.playerManager->getPlayer(uid) : nullptr) {
-            const auto slot = static_cast<std::uint32_t>(slots_.size());
-            slots_.push_back(player);
-            // A uid listed twice is one player on the field: every entry takes the first
-            // one's slot.
-            roster_.push_back({player, byUid.add(uid, slot)});
-        }
-    }
-    const auto rosterSlot = [&byUid](const std::string& uid) { return byUid.find(uid); };
-    // Someone on a chart but not on the roster is looked up, with a slot of his own.
-    std::vector<std::pair<std::string_view, std::uint32_t>> others;
     std::array<const std::vector<std::string>*, ChartCount> chartUids{};
     std::size_t entries = 0;
     for (std::size_t i = 0; i < chartUids.size(); ++i) {
         chartUids[i] = team.findChart(Team::depthChartPositions[i]);
         entries += chartUids[i] ? chartUids[i]->size() : 0;
     }
+    // Every slot is a roster uid or a chart uid off the roster, so this is a state for each
+    // of them, made before any entry keeps the address of one (the last few may go unused).
+    const std::size_t most = team.roster.size() + entries;
+    slots_.clear();
+    slots_.reserve(team.roster.size());
+    state_.assign(most, SlotState{&noSheet_});
+    const auto newSlot = [this](Player* player) {
+        slots_.push_back(player);
+        return static_cast<std::uint32_t>(slots_.size() - 1);
+    };
+    roster_.clear();
+    roster_.reserve(team.roster.size());
+    RosterUids byUid(team.roster.size());
+    for (const std::string& uid : team.roster) {
+        if (Player* player = gm.playerManager ? gm.playerManager->getPlayer(uid) : nullptr) {
+            // A uid listed twice is one player on the field: every entry takes the first
+            // one's slot.
+            const std::uint32_t slot = byUid.add(uid, newSlot(player));
+            roster_.push_back({player, &state_[slot]});
+        }
+    }
+    const auto rosterSlot = [&byUid](const std::string& uid) { return byUid.find(uid); };
+    // Someone on a chart but not on the roster is looked up, with a slot of his own.
+    std::vector<std::pair<std::string_view, std::uint32_t>> others;
     std::vector<Entry>& into = chartEntries_;
     into.clear();
     into.reserve(entries);
@@ -145,18 +152,17 @@ void FieldCharts::build(GameManager& gm, const Team& team)
         }
         for (const std::string& uid : *chartUids[i]) {
             if (const std::uint32_t* slot = rosterSlot(uid)) {
-                into.push_back({slots_[*slot], *slot});
+                into.push_back({slots_[*slot], &state_[*slot]});
                 continue;
             }
             const auto other =
                 std::find_if(others.begin(), others.end(), [&uid](const auto& item) { return item.first == uid; });
             if (other != others.end()) {
-                into.push_back({slots_[other->second], other->second});
+                into.push_back({slots_[other->second], &state_[other->second]});
             } else if (Player* player = gm.playerManager ? gm.playerManager->getPlayer(uid) : nullptr) {
-                const auto slot = static_cast<std::uint32_t>(slots_.size());
-                slots_.push_back(player);
+                const std::uint32_t slot = newSlot(player);
                 others.emplace_back(uid, slot);
-                into.push_back({player, slot});
+                into.push_back({player, &state_[slot]});
             }
         }
     }
@@ -164,7 +170,6 @@ void FieldCharts::build(GameManager& gm, const Team& team)
     for (std::size_t i = 0; i < starts.size(); ++i) {
         chartStarts_[i] = into.data() + starts[i];
     }
-    state_.assign(slots_.size(), SlotState{});
     play_ = 1;
     unsheetedCount_ = 0;
 }
@@ -180,15 +185,12 @@ int FieldCharts::injuredOnRoster() const
     return injured;
 }
 
-void FieldCharts::newPlay()
+void FieldCharts::clearMarks()
 {
-    unsheetedCount_ = 0;
-    if (++play_ == 0) {
-        for (SlotState& state : state_) {
-            state.mark = 0;
-        }
-        play_ = 1;
+    for (SlotState& state : state_) {
+        state.mark = 0;
     }
+    play_ = 1;
 }
 
 void FieldCharts::onField(std::span<Player* const> players)
@@ -226,16 +228,8 @@ std::ptrdiff_t FieldCharts::topUp(Chart chart, std::ptrdiff_t wanted, Player** i
     return added;
 }
 
-Player* FieldCharts::pickOne(Chart chart, int offset)
+Player* FieldCharts::pickBestOfRoster(Chart chart)
 {
-    const std::span<const Entry> entries = this->chart(chart);
-    for (std::size_t i = static_cast<std::size_t>(std::max(offset, 0)); i < entries.size(); ++i) {
-        const Entry& entry = entries[i];
-        if (free(entry) && Team::isEligible(*entry.player)) {
-            take(entry);
-            return entry.player;
-        }
-    }
     const Entry* best = bestOfRoster(chart);
     if (!best) {
         return nullptr;

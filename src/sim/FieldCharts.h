@@ -53,7 +53,13 @@ public:
     }
 
     // A new play: nobody of this team is on the field.
-    void newPlay();
+    void newPlay()
+    {
+        unsheetedCount_ = 0;
+        if (++play_ == 0) {
+            clearMarks();
+        }
+    }
     // Puts these players on the field without picking them (those the team does not know
     // are ignored).
     void onField(std::span<Player* const> players);
@@ -77,7 +83,18 @@ public:
     [[gnu::always_inline]] inline void pickGroup(const Pick (&picks)[N], PlayerList& out, PlayerList& all);
     // One player of `chart` from `offset`, or the best of the roster at that code, put on
     // the field; nullptr when nobody eligible is off the field.
-    Player* pickOne(Chart chart, int offset);
+    Player* pickOne(Chart chart, int offset)
+    {
+        const std::span<const Entry> entries = this->chart(chart);
+        const Entry* entry = entries.data() + std::min(static_cast<std::size_t>(std::max(offset, 0)), entries.size());
+        for (const Entry* const end = entries.data() + entries.size(); entry != end; ++entry) {
+            if (free(*entry) && Team::isEligible(*entry->player)) {
+                take(*entry);
+                return entry->player;
+            }
+        }
+        return pickBestOfRoster(chart);
+    }
 
     // Every pick counts a snap for the player on his game sheet through the counter of his
     // slot (see snaps()). The slots picked since newPlay() whose counter is not set yet (his
@@ -86,37 +103,50 @@ public:
     // more than a side ever fields.
     std::span<const std::uint32_t> unsheeted() const { return {unsheeted_.data(), unsheetedCount_}; }
     Player* player(std::uint32_t slot) const { return slots_[slot]; }
-    // The snap count on the game's sheet of the player of a slot; nullptr until the game
-    // sets it. Valid while the game's sheets are: the game owns both.
-    int*& snaps(std::uint32_t slot) { return state_[slot].snaps; }
+    // The snap count on the game's sheet of the player of a slot, once the game has set it
+    // (setSnaps()), else nullptr. Valid while the game's sheets are: the game owns both.
+    int* snaps(std::uint32_t slot) const
+    {
+        int* const count = state_[slot].snaps;
+        return count == &noSheet_ ? nullptr : count;
+    }
+    void setSnaps(std::uint32_t slot, int* count) { state_[slot].snaps = count ? count : &noSheet_; }
 
 private:
-    // A resolved player and his place in `state_`.
-    struct Entry {
-        Player* player;
-        std::uint32_t slot;
-    };
-    // What a pick does to a slot: on the field for this play, and a snap.
+    // What a pick does to a slot: on the field for this play, and a snap. Until the game
+    // sets his sheet's counter, `snaps` points at `noSheet_`.
     struct SlotState {
-        int* snaps = nullptr;
+        int* snaps;
         std::uint32_t mark = 0; // the play he was last put on the field
     };
-    bool free(const Entry& entry) const { return state_[entry.slot].mark != play_; }
-    void take(const Entry& entry) { take(state_.data(), entry.slot, play_); }
-    // The same through the caller's locals, for the pick loops.
-    void take(SlotState* state, std::uint32_t slot, std::uint32_t play)
+    // A resolved player and his slot's state. The state is held by address, not by slot
+    // number, so that a pick reads the mark without working out where it lies: `state_` is
+    // sized for every slot before the entries are made and never grows after.
+    struct Entry {
+        Player* player;
+        SlotState* state;
+    };
+    bool free(const Entry& entry) const { return entry.state->mark != play_; }
+    void take(const Entry& entry) { take(*entry.state, play_); }
+    // The same with the play in the caller's local, for the pick loops.
+    void take(SlotState& taken, std::uint32_t play)
     {
-        SlotState& taken = state[slot];
         taken.mark = play;
-        if (taken.snaps) {
-            if (*taken.snaps < INT32_MAX) { // the sheet's saturating count
-                ++*taken.snaps;
+        // One test for both rare cases: a slot without a sheet counts on `noSheet_`, which
+        // reads as a full count, so the common case is one compare and the increment.
+        if (*taken.snaps < INT32_MAX) {
+            ++*taken.snaps;
+        } else if (taken.snaps == &noSheet_) {
+            if (unsheetedCount_ < unsheeted_.size()) {
+                unsheeted_[unsheetedCount_++] = static_cast<std::uint32_t>(&taken - state_.data());
             }
-        } else if (unsheetedCount_ < unsheeted_.size()) {
-            unsheeted_[unsheetedCount_++] = slot;
-        }
+        } // else a sheet's count is full, and stays so, as countSnap() keeps it
     }
+    // The marks' play counter wrapped: every mark is cleared and the count starts again.
+    void clearMarks();
     const Entry* bestOfRoster(Chart chart);
+    // pickOne() once the chart is spent.
+    Player* pickBestOfRoster(Chart chart);
     // Tops a spent chart up from the roster: up to `wanted` players written from `into` and
     // `intoAll` on; returns how many.
     std::ptrdiff_t topUp(Chart chart, std::ptrdiff_t wanted, Player** into, Player** intoAll);
@@ -139,6 +169,9 @@ private:
     // Slot to player, and what the picks do to it.
     std::vector<Player*> slots_;
     std::vector<SlotState> state_;
+    // The counter of the slots without a sheet: always full, never written (FieldCharts is
+    // neither copied nor moved, so the slots' pointers to it stay good).
+    int noSheet_ = INT32_MAX;
     std::uint32_t play_ = 1;
     std::array<std::uint32_t, 32> unsheeted_{};
     std::size_t unsheetedCount_ = 0;
@@ -157,7 +190,6 @@ inline void FieldCharts::pickGroup(const Pick (&picks)[N], PlayerList& out, Play
     Player** into = out.data();
     Player** intoAll = all.end();
     Player** const allEnd = all.data() + PlayerList::capacity();
-    SlotState* const state = state_.data();
     const std::uint32_t play = play_;
 #pragma GCC unroll 4
     for (const Pick& p : picks) {
@@ -171,10 +203,11 @@ inline void FieldCharts::pickGroup(const Pick (&picks)[N], PlayerList& out, Play
         const Entry* const end = entries.data() + entries.size();
         for (; entry != end; ++entry) {
             Player* const player = entry->player;
-            if (state[entry->slot].mark == play || !Team::isEligible(*player)) {
+            SlotState& state = *entry->state;
+            if (state.mark == play || !Team::isEligible(*player)) {
                 continue;
             }
-            take(state, entry->slot, play);
+            take(state, play);
             *into++ = player;
             *intoAll++ = player;
             if (--wanted == 0) {

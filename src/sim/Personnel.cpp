@@ -37,7 +37,7 @@ template <std::size_t N>
 }
 
 // Picks one player into a role list and "All"; nobody when the roster has no one left.
-Player* pickInto(FieldCharts& charts, FieldCharts::Chart chart, int offset, List& role, List& all)
+[[gnu::always_inline]] inline Player* pickInto(FieldCharts& charts, FieldCharts::Chart chart, int offset, List& role, List& all)
 {
     Player* player = charts.pickOne(chart, offset);
     if (player) {
@@ -50,15 +50,17 @@ Player* pickInto(FieldCharts& charts, FieldCharts::Chart chart, int offset, List
 // The snaps of the players who took the field for the first time this game: the picks
 // counted everybody else's already. Their sheets are made here, in the order picked (the
 // game's sheets keep the order of first snap), and their counters handed to the charts.
-void creditFirstSnaps(Game& game, FieldCharts& charts)
+// Out of line: after the first few plays there are none, which the caller tests.
+[[gnu::noinline]] void creditFirstSnaps(Game& game, FieldCharts& charts)
 {
     for (const std::uint32_t slot : charts.unsheeted()) {
-        int*& snaps = charts.snaps(slot);
+        int* snaps = charts.snaps(slot);
         if (!snaps) {
             // The sheet's general family is made by its first snap, as countSnap() does,
             // and lives as long as the sheet.
             PlayerStat& sheet = game.getPlayer(*charts.player(slot));
             snaps = &(sheet.general ? *sheet.general : sheet.general.emplace()).snaps;
+            charts.setSnaps(slot, snaps);
         }
         if (*snaps < INT32_MAX) { // countSnap()'s count
             ++*snaps;
@@ -70,7 +72,10 @@ void creditFirstSnaps(Game& game, FieldCharts& charts)
 
 // The rolls compare rand(), not randInt(): randInt() passes the same draw through a float,
 // which holds every integer below 2^24 exactly, so both give the same number.
-SimGetPlayers::OffenseRolls SimGetPlayers::drawOffense(const Team& team, RandBatch& draws)
+// The draws and the fills are inline in getPlayers(), their one caller: the batch's state
+// stays in registers across both sides' draws, and the rolls go to the picks without a
+// trip through memory.
+[[gnu::always_inline]] inline SimGetPlayers::OffenseRolls SimGetPlayers::drawOffense(const Team& team, RandBatch& draws)
 {
     // One substitution roll per group and play, in this order (Team::subRoll).
     OffenseRolls rolls{};
@@ -82,7 +87,7 @@ SimGetPlayers::OffenseRolls SimGetPlayers::drawOffense(const Team& team, RandBat
     return rolls;
 }
 
-SimGetPlayers::DefenseRolls SimGetPlayers::drawDefense(const Team& team, int aggressive, RandBatch& draws)
+[[gnu::always_inline]] inline SimGetPlayers::DefenseRolls SimGetPlayers::drawDefense(const Team& team, int aggressive, RandBatch& draws)
 {
     DefenseRolls rolls{};
     rolls.dl = draws.rand(0, 100) < team.dlSubRate ? 1 : 0;
@@ -115,11 +120,15 @@ void SimGetPlayers::getPlayers(Game& game, PlayType playType)
     }
     if (offenseTeam) {
         fillOffense(game, playType, offenseRolls);
-        creditFirstSnaps(game, game.fieldCharts(0));
+        if (FieldCharts& charts = game.fieldCharts(0); !charts.unsheeted().empty()) {
+            creditFirstSnaps(game, charts);
+        }
     }
     if (defenseTeam) {
         fillDefense(game, playType, defenseRolls);
-        creditFirstSnaps(game, game.fieldCharts(1));
+        if (FieldCharts& charts = game.fieldCharts(1); !charts.unsheeted().empty()) {
+            creditFirstSnaps(game, charts);
+        }
     }
 }
 
@@ -158,7 +167,7 @@ void SimGetPlayers::clear()
     receiver = nullptr;
 }
 
-void SimGetPlayers::fillOffense(Game& game, PlayType playType, const OffenseRolls& rolls)
+[[gnu::always_inline]] inline void SimGetPlayers::fillOffense(Game& game, PlayType playType, const OffenseRolls& rolls)
 {
     const auto [qbOff, hbOff, wrOff, olOff, teOff] = rolls;
     const OffensivePlaybook& book = game.offensivePlaybook(0);
@@ -216,7 +225,7 @@ void SimGetPlayers::fillOffense(Game& game, PlayType playType, const OffenseRoll
     }
 }
 
-void SimGetPlayers::fillDefense(Game& game, PlayType playType, const DefenseRolls& rolls)
+[[gnu::always_inline]] inline void SimGetPlayers::fillDefense(Game& game, PlayType playType, const DefenseRolls& rolls)
 {
     const auto [dlOff, lbOff, cbOff, sOff, bL, bC, bS] = rolls;
     const DefensivePlaybook& book = game.defensivePlaybook(1);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <map>
 #include <set>
 #include <string>
@@ -221,6 +222,22 @@ TEST_F(PersonnelTest, EveryPlayerOnTheFieldGetsExactlyOneSnapPerPlay)
         EXPECT_EQ(game->getPlayer(*player).general->snaps, count);
     }
     EXPECT_EQ(game->playerStats.size(), appearances.size());
+}
+
+TEST_F(PersonnelTest, AFullSnapCountStaysFullAndMakesNoNewSheet)
+{
+    ball(40);
+    const std::vector<Player*> onField = lineUp(PlayType::Rush).offense.all;
+    ASSERT_GE(onField.size(), 2u);
+    game->getPlayer(*onField[0]).general->snaps = INT32_MAX - 1;
+    const std::size_t sheets = game->playerStats.size();
+    for (int play = 0; play < 2; ++play) {
+        ball(40);
+        EXPECT_EQ(lineUp(PlayType::Rush).offense.all, onField);
+    }
+    EXPECT_EQ(game->getPlayer(*onField[0]).general->snaps, INT32_MAX);
+    EXPECT_EQ(game->getPlayer(*onField[1]).general->snaps, 3);
+    EXPECT_EQ(game->playerStats.size(), sheets);
 }
 
 TEST_F(PersonnelTest, AnUnknownPlayNameFieldsNobody)

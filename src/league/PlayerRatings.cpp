@@ -125,6 +125,30 @@ GainRange gainRange(int potential)
 // No progression step lifts a skill past this.
 constexpr int kSkillCeiling = 99;
 
+// Rand's own draws, for a single step outside a batch.
+struct RandDraws {
+    int randInt(int min, int max) { return Rand::randInt(min, max); }
+    float randF(float min, float max) { return Rand::randF(min, max); }
+};
+
+// The change for a skill of value `stat`: a base gain from `range`, cut for a secondary
+// skill, scaled for the step; never lifts a skill past 99, and brings one above 99 down.
+template <class Draws>
+int progressionGain(GainRange range, int stat, bool faster, bool season, Draws& draws)
+{
+    int c = draws.randInt(range.low, range.high);
+    if (!faster) {
+        // A secondary skill keeps a quarter to three quarters of the base gain, rounded up.
+        const float f = draws.randF(0.25f, 0.75f);
+        c = static_cast<int>(std::ceil(f * static_cast<float>(c)));
+    }
+    const float scaled = static_cast<float>(c) * (season ? 0.4f : 0.8f);
+    const int gain = static_cast<int>(season ? std::nearbyint(scaled) : std::ceil(scaled));
+    if (stat + gain > kSkillCeiling)
+        return kSkillCeiling - stat;
+    return gain;
+}
+
 } // namespace
 
 // --- Overalls -------------------------------------------------------------------------------
@@ -356,9 +380,18 @@ Progression Player::calculateProgression(bool season)
     result.stats.reserve(SKILL_COUNT + 1);
     const int before = overall;
     const std::uint32_t primary = primaryMask(position);
-    for (int index = 0; index < SKILL_COUNT; ++index) {
-        const bool faster = (primary >> index) & 1u;
-        result.stats.push_back(progressStat(index, faster, season));
+    const GainRange range = gainRange(progression);
+    {
+        // The sixteen skills draw one after another with nothing else drawing between them:
+        // a batch gives the same draws in the same order as Rand would.
+        RandBatch draws;
+        for (int index = 0; index < SKILL_COUNT; ++index) {
+            const bool faster = (primary >> index) & 1u;
+            int& skill = this->*skills::byIndex[static_cast<std::size_t>(index)];
+            const int change = progressionGain(range, skill, faster, season, draws);
+            skill += change;
+            result.stats.emplace_back(index, change);
+        }
     }
     getOverall();
     result.stats.emplace_back(SKILL_COUNT, overall - before);
@@ -377,18 +410,8 @@ StatProgression Player::progressStat(int type, bool faster, bool season)
 
 int Player::statProgression(int stat, bool faster, bool season) const
 {
-    const GainRange range = gainRange(progression);
-    int c = Rand::randInt(range.low, range.high);
-    if (!faster) {
-        // A secondary skill keeps a quarter to three quarters of the base gain, rounded up.
-        const float f = Rand::randF(0.25f, 0.75f);
-        c = static_cast<int>(std::ceil(f * static_cast<float>(c)));
-    }
-    const float scaled = static_cast<float>(c) * (season ? 0.4f : 0.8f);
-    const int gain = static_cast<int>(season ? std::nearbyint(scaled) : std::ceil(scaled));
-    if (stat + gain > kSkillCeiling)
-        return kSkillCeiling - stat;
-    return gain;
+    RandDraws draws;
+    return progressionGain(gainRange(progression), stat, faster, season, draws);
 }
 
 } // namespace gd

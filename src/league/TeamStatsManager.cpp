@@ -43,20 +43,33 @@ float categoryValue(const TeamStat& stats, const Category& category)
     return category.perGame ? total / static_cast<float>(stats.games) : total;
 }
 
+// A team as one category orders it: its value is worked out once per category, not once
+// per comparison of the sort.
+struct Ranked {
+    Team* team;
+    bool played; // the team has games
+    float value; // categoryValue, for a team with games
+    int nationalRank;
+};
+
+Ranked rankedBy(Team* team, const Category& category)
+{
+    const bool played = team->teamStats.games != 0;
+    return {team, played, played ? categoryValue(team->teamStats, category) : 0.0f, team->nationalRank};
+}
+
 // Teams with games first, better value first, then the better national rank. Teams
 // without games are all level with one another.
-bool ranksBefore(const Team& a, const Team& b, const Category& category)
+bool ranksBefore(const Ranked& a, const Ranked& b, bool higherIsBetter)
 {
-    if (a.teamStats.games == 0) {
+    if (!a.played) {
         return false;
     }
-    if (b.teamStats.games == 0) {
+    if (!b.played) {
         return true;
     }
-    const float va = categoryValue(a.teamStats, category);
-    const float vb = categoryValue(b.teamStats, category);
-    if (va != vb) {
-        return category.higherIsBetter ? va > vb : va < vb;
+    if (a.value != b.value) {
+        return higherIsBetter ? a.value > b.value : a.value < b.value;
     }
     return a.nationalRank < b.nationalRank;
 }
@@ -80,15 +93,25 @@ void TeamStatsManager::updateTeamRankings(GameManager& gameManager)
         return;
     }
     const TeamManager& teams = *gameManager.teamManager;
-    std::vector<Team*> league = teams.getTeams(teams.getNonFCS());
+    const std::vector<Team*> teamList = teams.getTeams(teams.getNonFCS());
+    std::vector<Ranked> league;
+    league.reserve(teamList.size());
+    for (Team* team : teamList) {
+        league.push_back({team, false, 0.0f, 0});
+    }
     for (const Category& category : kCategories) {
-        std::sort(league.begin(), league.end(), [&category](const Team* a, const Team* b) {
-            return ranksBefore(*a, *b, category);
+        // Each category sorts the order the last one left. The keys give every comparison the
+        // answer the teams' own figures give, so the sort makes the same moves.
+        for (Ranked& entry : league) {
+            entry = rankedBy(entry.team, category);
+        }
+        std::sort(league.begin(), league.end(), [&category](const Ranked& a, const Ranked& b) {
+            return ranksBefore(a, b, category.higherIsBetter);
         });
         // Ties go by the raw season total, even where the order is per game.
         for (std::size_t p = 0; p < league.size(); ++p) {
-            TeamStat& stats = league[p]->teamStats;
-            const TeamStat* previous = p > 0 ? &league[p - 1]->teamStats : nullptr;
+            TeamStat& stats = league[p].team->teamStats;
+            const TeamStat* previous = p > 0 ? &league[p - 1].team->teamStats : nullptr;
             if (previous && stats.*category.total == previous->*category.total) {
                 stats.*category.rank = previous->*category.rank;
             } else {

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 
 namespace gd {
 
@@ -69,16 +70,12 @@ void waitStatus(GameManager& gm, std::string text)
 // each prospect; a copy of those, side by side, keeps the walk in the cache. A team's step
 // changes only the prospects on its board, whose copies it refreshes when it is done.
 struct RecruitingManager::ClassView {
-    // What every team reads of every prospect, 16 bytes.
+    // What a team reads of its candidates.
     struct Hot {
         // One bit per top-ten team's key (its low six bits): most teams are told they are
         // not in a prospect's top ten by this one word.
         std::uint64_t keyBits = 0;
-        int rank = 0;          // his rank as a candidate outside a team's top ten
-        std::uint8_t rule = 0; // StarRoll::index(stars)
-        // Uncommitted, fewer than MAX_TEAMS_INTERESTED teams with points, and not a full
-        // top ten led by more than 999 points: no team may add him otherwise.
-        bool open = false;
+        int rank = 0; // his rank as a candidate outside a team's top ten
     };
     // Read only for a team whose key bit is set.
     struct TopTen {
@@ -88,6 +85,10 @@ struct RecruitingManager::ClassView {
 
     static std::uint64_t keyBit(std::uint32_t key) { return std::uint64_t{1} << (key & 63u); }
 
+    // Prospect k's bit in a set of prospects: bit k % 64 of word k / 64.
+    static std::size_t wordOf(std::size_t k) { return k / 64; }
+    static std::uint64_t bitOf(std::size_t k) { return std::uint64_t{1} << (k % 64); }
+
     explicit ClassView(const RecruitingManager& manager)
     {
         prospects.reserve(manager.recruits.size());
@@ -96,6 +97,13 @@ struct RecruitingManager::ClassView {
         }
         hot.resize(prospects.size());
         topTen.resize(prospects.size());
+        rules.resize(prospects.size());
+        const std::size_t words = (prospects.size() + 63) / 64;
+        open.assign(words, 0);
+        for (std::vector<std::uint64_t>& held : heldBy) {
+            held.assign(words, 0);
+        }
+        passed.assign(words, 0);
         byAddress.reserve(prospects.size());
         for (std::size_t k = 0; k < prospects.size(); ++k) {
             refresh(k);
@@ -110,15 +118,28 @@ struct RecruitingManager::ClassView {
         Hot& copy = hot[k];
         TopTen& top = topTen[k];
         copy.rank = ClassView::rank(recruit.stars, 20);
-        copy.rule = StarRoll::index(recruit.stars);
+        rules[k] = StarRoll::index(recruit.stars);
         top.count = static_cast<int>(recruit.top10Size());
+        // Open: uncommitted, fewer than MAX_TEAMS_INTERESTED teams with points, and not a
+        // full top ten led by more than 999 points. No team may add him otherwise.
         const bool crowded = top.count == 10 && recruit.leaderPoints() > 999;
-        copy.open = recruit.committed.empty() &&
-                    static_cast<int>(recruit.recruitPoints.size()) < MAX_TEAMS_INTERESTED && !crowded;
+        const bool isOpen = recruit.committed.empty() &&
+                            static_cast<int>(recruit.recruitPoints.size()) < MAX_TEAMS_INTERESTED && !crowded;
         top.keys = recruit.top10Keys();
+        const std::uint64_t before = copy.keyBits;
         copy.keyBits = 0;
         for (int k = 0; k < top.count; ++k) {
             copy.keyBits |= keyBit(top.keys[static_cast<std::size_t>(k)]);
+        }
+        // The sets of prospects follow: his bit in `open`, and in each key bit's set that
+        // his keyBits had or has now.
+        const std::size_t word = wordOf(k);
+        const std::uint64_t bit = bitOf(k);
+        open[word] = isOpen ? open[word] | bit : open[word] & ~bit;
+        for (std::uint64_t keys = before | copy.keyBits; keys != 0; keys &= keys - 1) {
+            const auto key = static_cast<unsigned>(std::countr_zero(keys));
+            std::uint64_t& held = heldBy[key][word];
+            held = (copy.keyBits >> key) & 1u ? held | bit : held & ~bit;
         }
     }
 
@@ -138,13 +159,21 @@ struct RecruitingManager::ClassView {
         }
         const TopTen& top = topTen[k];
         const auto end = top.keys.begin() + top.count;
-        return std::find(top.keys.begin(), end, key) == end ? -1 : prospects[k]->getInterest(teamID);
+        return std::find(top.keys.begin(), end, key) == end ? -1 : prospects[k]->getInterest(teamID, key);
     }
 
     std::vector<Recruit*> prospects;
     std::vector<Hot> hot;
     std::vector<TopTen> topTen;
     std::vector<std::pair<const Recruit*, std::size_t>> byAddress;
+    // Each prospect's StarRoll::index(stars) side by side: all that the rolls read.
+    std::vector<std::uint8_t> rules;
+    // Sets of prospects, one bit each (wordOf, bitOf): those open (see refresh), and by
+    // key bit those with a top-ten team of that bit (hot's keyBits).
+    std::vector<std::uint64_t> open;
+    std::array<std::vector<std::uint64_t>, 64> heldBy;
+    // A team's rolls, kept between teams: those that passed.
+    std::vector<std::uint64_t> passed;
     // A team's candidates, kept between teams so that the walk writes into memory it has.
     // Candidates go best first: by stars, + 2 when this team is in his top ten, then by
     // this team's place in his top ten (20 outside it). Places are below 32, so one number
@@ -153,7 +182,6 @@ struct RecruitingManager::ClassView {
     struct Candidate {
         std::uint32_t prospect; // index in prospects
         int rank;               // rank(key, place)
-        bool passed;            // his star roll passed
     };
     std::vector<Candidate> candidates;
     // Where in candidates the walk put the prospects whose top ten may hold the team.
@@ -196,6 +224,7 @@ void RecruitingManager::cpuRecruiting(Team& team, ClassView& view)
     TeamRecruiting& board = *boardPtr;
     const float prestige = team.programPrestige;
     const int week = gm.gameInfo->week;
+    const std::uint32_t teamKey = Recruit::uidKey(team.uid);
     const auto positionOf = [](const Player* player) {
         return player ? player->position : Player::Position::RET; // RET: never needed
     };
@@ -235,40 +264,56 @@ void RecruitingManager::cpuRecruiting(Team& team, ClassView& view)
     std::vector<Candidate>& candidates = view.candidates;
     std::size_t found = 0;
     // A full board walks no candidate; the rolls are still drawn, so the draws stay the same.
-    // Plain pointers and counts in the walks: the compiler cannot tell that the stores
-    // through the vectors leave the vectors themselves alone, and would load their bounds
-    // again for every prospect.
-    const ClassView::Hot* const hot = view.hot.data();
-    const std::size_t classSize = view.hot.size();
-    const auto ruleOf = [hot](std::size_t k) { return hot[k].rule; };
+    const std::uint8_t* const rules = view.rules.data();
+    const std::size_t classSize = view.rules.size();
+    const auto ruleOf = [rules](std::size_t k) { return rules[k]; };
     if (board.timeRemaining >= 0 && freePlaces <= 0) {
         StarDraws draws;
         draws.roll(starRoll, classSize, ruleOf, [](std::size_t, StarRoll::Outcome) {});
     } else if (board.timeRemaining >= 0) {
-        const std::uint32_t teamKey = Recruit::uidKey(team.uid);
-        const unsigned teamShift = teamKey & 63u; // his bit in a prospect's keyBits
+        // The rolls first, into a set of those passed, a word at a time: the walk of the
+        // rolls does only what every prospect needs, and branches on no outcome.
+        std::uint64_t* const passed = view.passed.data();
+        const std::size_t words = view.passed.size();
+        {
+            StarDraws draws;
+            for (std::size_t w = 0; w < words; ++w) {
+                const std::size_t first = w * 64;
+                std::uint64_t word = 0;
+                draws.roll(starRoll, first, std::min(classSize, first + 64), ruleOf,
+                           [&word, first](std::size_t k, StarRoll::Outcome roll) {
+                               word |= std::uint64_t{roll.passed} << (k - first);
+                           });
+                passed[w] = word;
+            }
+        }
+        // Then the candidates, in class order: open prospects whose roll passed or whose
+        // top ten may hold this team, which the set of prospects of the team's key bit
+        // tells. Most prospects are ruled out a word at a time. The bit being set does not
+        // say that the team is there: such prospects are kept for now, as if in it, and
+        // their places are looked up after the walk.
+        const std::uint64_t* const open = view.open.data();
+        const std::uint64_t* const held = view.heldBy[teamKey & 63u].data();
         candidates.resize(classSize);
         view.mayHold.resize(classSize);
         Candidate* const out = candidates.data();
         std::uint32_t* const mayHold = view.mayHold.data();
         std::size_t mayHoldCount = 0;
-        StarDraws draws;
-        // The walk calls nothing: a call in it would cost every prospect the registers it
-        // keeps across the call. Most prospects do not have this team in their top ten,
-        // which one word tells; the few whose word does not rule it out are kept for now,
-        // as if in it, and their places are looked up after the walk.
-        draws.roll(starRoll, classSize, ruleOf, [&](std::size_t k, StarRoll::Outcome roll) {
-            const ClassView::Hot& prospect = hot[k];
-            // Worked out without a branch: which way it goes is anyone's guess.
-            const bool mayBeIn = (((prospect.keyBits >> teamShift) & 1u) & static_cast<unsigned>(prospect.open)) != 0;
-            // Written whether he is a candidate or not and kept only when he is: the walk
-            // does not branch on the roll's outcome. Prospects already on the board are
-            // left out below, among the best few only.
-            out[found] = {static_cast<std::uint32_t>(k), prospect.rank, roll.passed};
-            mayHold[mayHoldCount] = static_cast<std::uint32_t>(found);
-            mayHoldCount += static_cast<std::size_t>(mayBeIn);
-            found += static_cast<std::size_t>(prospect.open & (roll.passed | mayBeIn));
-        });
+        for (std::size_t w = 0; w < words; ++w) {
+            std::uint64_t take = open[w] & (passed[w] | held[w]);
+            // Where those that may hold the team go in candidates: after the candidates
+            // before this word and those of this word below them. (`bits & -bits` is the
+            // lowest bit set; less one, the bits under it.)
+            for (std::uint64_t bits = open[w] & held[w]; bits != 0; bits &= bits - 1) {
+                const std::uint64_t below = (bits & (~bits + 1)) - 1;
+                const auto before = static_cast<std::size_t>(std::popcount(take & below));
+                mayHold[mayHoldCount++] = static_cast<std::uint32_t>(found + before);
+            }
+            for (; take != 0; take &= take - 1) {
+                const std::size_t k = w * 64 + static_cast<std::size_t>(std::countr_zero(take));
+                out[found++] = {static_cast<std::uint32_t>(k), view.hot[k].rank};
+            }
+        }
         // Those in the top ten get their place; the others stay only if their roll passed.
         // The ones dropped are closed up behind them in one move per stretch between two,
         // so the others keep the order of the walk.
@@ -281,7 +326,7 @@ void RecruitingManager::cpuRecruiting(Team& team, ClassView& view)
             const int place = view.place(candidate.prospect, team.uid, teamKey);
             if (place != -1) {
                 candidate.rank = ClassView::rank(view.prospects[candidate.prospect]->stars + 2, place);
-            } else if (!candidate.passed) {
+            } else if ((passed[ClassView::wordOf(candidate.prospect)] & ClassView::bitOf(candidate.prospect)) == 0) {
                 if (write == none) {
                     write = at;
                 } else {
@@ -372,12 +417,12 @@ void RecruitingManager::cpuRecruiting(Team& team, ClassView& view)
 
             const bool offered = board.scholarships.contains(uid);
             const int visit = recruit->getVisitWeek(team.uid);
-            const int place = recruit->getInterest(team.uid);
+            const int place = recruit->getInterest(team.uid, teamKey);
             // Offers: half the time in weeks 4 to 15, always from week 16 and in the
             // offseason weeks, never in weeks -1 to 3.
             if (place != -1 && !offered &&
                 (week >= 16 || week <= -2 || (week >= 4 && week <= 15 && Rand::rand(0, 100) <= 50))) {
-                offerScholarship(team.uid, uid);
+                offerScholarship(team.uid, uid, recruit, &board);
             }
             // Visits get likelier week by week: 20 % in week 1 up to always from week 5.
             if (visit < 1 && place != -1 && week >= 1 && Rand::randInt(0, 5) < week) {

@@ -205,7 +205,11 @@ void Recruit::updateTop10()
 
 int Recruit::getInterest(const std::string& teamID) const
 {
-    const std::uint32_t key = uidKey(teamID);
+    return getInterest(teamID, uidKey(teamID));
+}
+
+int Recruit::getInterest(const std::string& teamID, std::uint32_t key) const
+{
     for (std::size_t k = 0; k < top10Size(); ++k) {
         if (top10Keys_[k] == key && top10[k] == teamID) {
             return static_cast<int>(k) + 1;

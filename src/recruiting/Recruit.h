@@ -157,6 +157,8 @@ public:
     void updateTop10();
     // The team's 1-based place in top10 (1 leads); -1 outside it.
     int getInterest(const std::string& teamID) const;
+    // The same, with the team's uidKey already worked out (a team asks many prospects).
+    int getInterest(const std::string& teamID, std::uint32_t key) const;
     // The points of top10's first team as of the last rebuild (points change only through
     // addRecruitPoints and removePoints, which rebuild); 0 when top10 is empty.
     int leaderPoints() const { return leaderPoints_; }

@@ -185,7 +185,7 @@ void RecruitingManager::initialInterest(Recruit& recruit, const Player& player, 
             continue;
         }
         const std::string& team = group[static_cast<std::size_t>(Rand::rand(0, static_cast<int>(group.size())))];
-        addRecruitPoints(recruit.playerID, team, Rand::rand(100, 200), -1);
+        addRecruitPoints(recruit.playerID, team, Rand::rand(100, 200), -1, &recruit, getRecruiting(team));
     }
 }
 

@@ -82,8 +82,12 @@ std::vector<Recruit*> RecruitingManager::getScoutedRecruits(const std::string& t
 void RecruitingManager::addRecruitPoints(const std::string& playerID, const std::string& teamID, int points,
                                          int category)
 {
-    TeamRecruiting* board = getRecruiting(teamID);
-    Recruit* recruit = getPlayer(playerID);
+    addRecruitPoints(playerID, teamID, points, category, getPlayer(playerID), getRecruiting(teamID));
+}
+
+void RecruitingManager::addRecruitPoints(const std::string& playerID, const std::string& teamID, int points,
+                                         int category, Recruit* recruit, TeamRecruiting* board)
+{
     if (!board || !recruit) {
         return;
     }

@@ -20,6 +20,7 @@
 
 #include "core/GameManager.h"
 #include "core/Helper.h"
+#include "core/OrderedMap.h"
 #include "league/Player.h"
 #include "recruiting/Recruit.h"
 #include "recruiting/RecruitingCallLog.h"
@@ -44,10 +45,10 @@ public:
     static constexpr int PROSPECTS_PER_TEAM = 20;
 
     // Team uid to its board: one per league (non-FCS) team.
-    tsl::ordered_map<std::string, std::unique_ptr<TeamRecruiting>> teams;
+    RecordMap<TeamRecruiting> teams;
     // Player uid to the prospect, in creation or file order: the current class. Empty from
     // week -3 until the next season starts.
-    tsl::ordered_map<std::string, std::unique_ptr<Recruit>> recruits;
+    RecordMap<Recruit> recruits;
     // The user's calls of this week and the previous one.
     std::vector<RecruitingCallLog> callLog;
 
@@ -206,6 +207,11 @@ private:
     // them out again.
     bool scheduleVisit(const std::string& teamID, const std::string& playerID, int week, Recruit* recruit,
                        TeamRecruiting* board, bool weekIsMutual);
+    // offerScholarship and addRecruitPoints for a prospect and board already looked up.
+    bool offerScholarship(const std::string& teamID, const std::string& playerID, Recruit* recruit,
+                          TeamRecruiting* board);
+    void addRecruitPoints(const std::string& playerID, const std::string& teamID, int points, int category,
+                          Recruit* recruit, TeamRecruiting* board);
     void createPlayer(Player::Position position, int star, HomeGroups& groups);
     void initialInterest(Recruit& recruit, const Player& player, HomeGroups& groups);
 };

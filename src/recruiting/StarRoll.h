@@ -21,9 +21,11 @@ namespace gd {
 // last one's outcome: about one in two, which no branch predictor guesses. So the roll is
 // not drawn chance by chance: the walk looks at the next three draws of the stream
 // (StarDraws below), each told only by which of the chances 10, 25 and 50 it is under (its
-// band), and a table of the roll, made once per team by trying the chances one by one for
-// every three bands, gives whether it passed and how many of the three draws it took. The
-// draws a roll does not take are the next rolls' draws.
+// band), and a table of the roll gives whether it passed and how many of the three draws
+// it took. The table is made by trying the chances one by one for every three bands, once
+// for each first chance a roll can start from; a team's roll picks each star's row by the
+// first chance its prestige reaches. The draws a roll does not take are the next rolls'
+// draws.
 class StarRoll {
 public:
     static constexpr std::array<int, 3> kChances = {50, 25, 10}; // percent
@@ -48,15 +50,8 @@ public:
                     ++k;
                 }
             }
-            for (unsigned bands = 0; bands < 64; ++bands) {
-                bool passed = stars == 1;
-                unsigned drawn = 0;
-                for (std::size_t chance = k; stars >= 2 && chance < kChances.size() && !passed; ++chance, ++drawn) {
-                    const unsigned drawBand = (bands >> (2 * drawn)) & 3u;
-                    passed = drawBand < 3 - chance;
-                }
-                outcomes_[static_cast<std::size_t>(stars) * 64 + bands] = static_cast<std::uint8_t>(passed | (drawn << 1));
-            }
+            const std::array<std::uint8_t, 64>& row = stars == 1 ? kPassesUndrawn : kFromChance[k];
+            std::copy(row.begin(), row.end(), outcomes_.begin() + stars * 64);
         }
     }
 
@@ -74,8 +69,33 @@ public:
     }
 
 private:
-    // By star index and the three bands (the first draw's in the low two bits): passed in
-    // bit 0, the draws taken above it.
+    // A roll's outcomes by the three bands (the first draw's in the low two bits): passed
+    // in bit 0, the draws taken above it. A roll depends only on the first chance it
+    // tries, so there are four kinds of roll, made here once by trying the chances one by
+    // one; the last (no chance reached) never passes and draws nothing.
+    static constexpr std::array<std::array<std::uint8_t, 64>, kChances.size() + 1> kFromChance = [] {
+        std::array<std::array<std::uint8_t, 64>, kChances.size() + 1> rows{};
+        for (std::size_t k = 0; k < rows.size(); ++k) {
+            for (unsigned bands = 0; bands < 64; ++bands) {
+                bool passed = false;
+                unsigned drawn = 0;
+                for (std::size_t chance = k; chance < kChances.size() && !passed; ++chance, ++drawn) {
+                    const unsigned drawBand = (bands >> (2 * drawn)) & 3u;
+                    passed = drawBand < 3 - chance;
+                }
+                rows[k][bands] = static_cast<std::uint8_t>(passed | (drawn << 1));
+            }
+        }
+        return rows;
+    }();
+    // One star: passes without a draw.
+    static constexpr std::array<std::uint8_t, 64> kPassesUndrawn = [] {
+        std::array<std::uint8_t, 64> row{};
+        row.fill(1);
+        return row;
+    }();
+
+    // By star index and the three bands: that star's row of the kind its threshold gives.
     std::array<std::uint8_t, 6 * 64> outcomes_{};
 };
 
@@ -130,11 +150,19 @@ public:
     template <class Rule, class Use>
     void roll(const StarRoll& starRoll, std::size_t count, Rule&& rule, Use&& use)
     {
-        for (std::size_t k = 0; k < count;) {
+        roll(starRoll, 0, count, rule, use);
+    }
+
+    // Rolls prospects `first` to `last` - 1 the same way. A walk may be rolled in pieces,
+    // each starting where the last one ended: the draws go on from where it left them.
+    template <class Rule, class Use>
+    void roll(const StarRoll& starRoll, std::size_t first, std::size_t last, Rule&& rule, Use&& use)
+    {
+        for (std::size_t k = first; k < last;) {
             if (pos_ + 3 > kAhead) {
                 refill();
             }
-            const std::size_t end = std::min(count, k + (kAhead - pos_) / 3);
+            const std::size_t end = std::min(last, k + (kAhead - pos_) / 3);
             // ahead[j]: the bands of the draws j, j + 1 and j + 2 from the next one not taken.
             const std::uint8_t* const ahead = codes_.data() + pos_ + 2;
             std::size_t taken = 0;
@@ -154,10 +182,11 @@ private:
     // buffer, the fewer runs (and the fewer mispredicted ends of them).
     static constexpr std::size_t kAhead = 512;
     static constexpr std::size_t kBlock = 64; // draws from one kept state to the next
-    static constexpr std::array<std::uint8_t, kRange> kBands = [] {
+    // Each draw's band where it enters the window (put below): the newest draw's place.
+    static constexpr std::array<std::uint8_t, kRange> kNewestBands = [] {
         std::array<std::uint8_t, kRange> bands{};
         for (int draw = 0; draw < static_cast<int>(kRange); ++draw) {
-            bands[static_cast<std::size_t>(draw)] = StarRoll::band(draw);
+            bands[static_cast<std::size_t>(draw)] = static_cast<std::uint8_t>(StarRoll::band(draw) << 4);
         }
         return bands;
     }();
@@ -212,7 +241,7 @@ private:
         }
         // The window holds the bands of the last three draws, the oldest lowest: the bands
         // of the draw two back and its two followers, stored at that draw's position.
-        window = (window >> 2) | (static_cast<unsigned>(kBands[m >> 32]) << 4);
+        window = (window >> 2) | kNewestBands[m >> 32];
         codes_[count] = static_cast<std::uint8_t>(window);
         return true;
     }

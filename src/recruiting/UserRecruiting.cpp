@@ -172,8 +172,12 @@ int RecruitingManager::repeatCall(const std::string& playerID)
 
 bool RecruitingManager::offerScholarship(const std::string& teamID, const std::string& playerID)
 {
-    Recruit* recruit = getPlayer(playerID);
-    TeamRecruiting* board = getRecruiting(teamID);
+    return offerScholarship(teamID, playerID, getPlayer(playerID), getRecruiting(teamID));
+}
+
+bool RecruitingManager::offerScholarship(const std::string& teamID, const std::string& playerID, Recruit* recruit,
+                                         TeamRecruiting* board)
+{
     if (!recruit || !board || !recruit->committed.empty()) {
         return false;
     }
@@ -184,7 +188,7 @@ bool RecruitingManager::offerScholarship(const std::string& teamID, const std::s
     const bool teamSide = board->offerScholarship(playerID);
     const bool playerSide = recruit->offerScholarship(teamID);
     if (teamSide && playerSide) {
-        addRecruitPoints(playerID, teamID, 1200, -1);
+        addRecruitPoints(playerID, teamID, 1200, -1, recruit, board);
         return true;
     }
     board->removeScholarship(playerID);

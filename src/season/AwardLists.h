@@ -7,6 +7,7 @@
 #include "league/Award.h"
 #include "league/Conference.h"
 #include "league/Player.h"
+#include "league/StatManager.h"
 #include "league/Team.h"
 
 #include <array>
@@ -21,13 +22,16 @@ namespace gd {
 template <std::size_t N>
 using AwardScoreLists = std::array<std::vector<AwardManager::Score>, N>;
 
-// Scores the league for N award types: `scoreOf(player, k)` gives his score of type k, or
-// nullopt when he cannot win it; scores of 0 or less are left out. A conference that plays
-// conference games (an independent group has no awards of its own) hands its own lists to
-// `onConference(conference, lists)` once all its teams are scored. Returns the league's.
-// Needs the registry's conference, team and player managers.
+// Scores the league for N award types from one scope of statistics: `scoreOf(player, line,
+// k)` gives his score of type k from his line, or nullopt when he cannot win it; scores of 0
+// or less are left out. A player without a line scores 0 in every type, so he is passed over
+// before his record is looked up (about half the rosters in a week's scope). A conference
+// that plays conference games (an independent group has no awards of its own) hands its own
+// lists to `onConference(conference, lists)` once all its teams are scored. Returns the
+// league's. Needs the registry's conference, team and player managers.
 template <std::size_t N, class ScoreOf, class OnConference>
-AwardScoreLists<N> scoreLeague(const GameManager& gm, ScoreOf scoreOf, OnConference onConference)
+AwardScoreLists<N> scoreLeague(const GameManager& gm, const StatManager::Scope& lines, ScoreOf scoreOf,
+                               OnConference onConference)
 {
     AwardScoreLists<N> league;
     for (const auto& entry : gm.conferenceManager->conferences) {
@@ -43,12 +47,16 @@ AwardScoreLists<N> scoreLeague(const GameManager& gm, ScoreOf scoreOf, OnConfere
                 continue;
             }
             for (const std::string& uid : team->roster) {
+                const auto line = lines.find(uid);
+                if (line == lines.end()) {
+                    continue;
+                }
                 Player* player = gm.playerManager->getPlayer(uid);
                 if (!player) {
                     continue;
                 }
                 for (std::size_t k = 0; k < N; ++k) {
-                    const std::optional<AwardManager::Score> score = scoreOf(*player, k);
+                    const std::optional<AwardManager::Score> score = scoreOf(*player, *line->second, k);
                     if (!score || score->points <= 0.0f) {
                         continue;
                     }

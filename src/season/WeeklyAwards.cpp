@@ -33,32 +33,21 @@ const AwardManager::Score* best(const std::vector<AwardManager::Score>& scores)
 void AwardManager::getPlayersOfTheWeek()
 {
     if (!gameManager || !gameManager->conferenceManager || !gameManager->teamManager ||
-        !gameManager->playerManager) {
+        !gameManager->playerManager || !gameManager->statManager) {
         return;
     }
-    // The three kinds are scored in turn for each player: his last game is looked up once.
-    // A player without a last game scores 0 in every kind, which no list takes, so he is
-    // not scored at all; the others go straight to the kind's sum (what getScore picks by
-    // the kind's name, the same float).
-    const Player* lastPlayer = nullptr;
-    const PlayerStat* lastGame = nullptr;
+    // Each player is scored from his last game: the kinds' sums (what getScore picks by the
+    // kind's name, the same float).
     const auto league = scoreLeague<kWeeklyTypes.size()>(
-        *gameManager,
-        [&](Player& player, std::size_t k) -> std::optional<Score> {
-            if (&player != lastPlayer) {
-                lastPlayer = &player;
-                lastGame = statsOf(player, false);
-            }
-            if (!lastGame) {
-                return std::nullopt;
-            }
+        *gameManager, gameManager->statManager->lastGameStats,
+        [&](Player& player, const PlayerStat& game, std::size_t k) -> std::optional<Score> {
             switch (k) {
             case 0:
-                return Score{&player, getOFF(lastGame)};
+                return Score{&player, getOFF(&game)};
             case 1:
-                return Score{&player, getDEF(lastGame)};
+                return Score{&player, getDEF(&game)};
             default:
-                return Score{&player, getST(lastGame)};
+                return Score{&player, getST(&game)};
             }
         },
         [&](const Conference& conference, const AwardScoreLists<kWeeklyTypes.size()>& own) {

@@ -96,27 +96,17 @@ void AwardManager::assignYearlyAwards()
 void AwardManager::getPlayersOfTheYear()
 {
     if (!gameManager || !gameManager->conferenceManager || !gameManager->teamManager ||
-        !gameManager->playerManager) {
+        !gameManager->playerManager || !gameManager->statManager) {
         return;
     }
-    // The fifteen types are scored in turn for each player: his season is looked up once.
-    const Player* lastPlayer = nullptr;
-    const PlayerStat* season = nullptr;
+    // Each player is scored from his season, for the types of his position.
     ScoreLists league = scoreLeague<kYearlyTypes.size()>(
-        *gameManager,
-        [&](Player& player, std::size_t k) -> std::optional<Score> {
+        *gameManager, gameManager->statManager->seasonStats,
+        [&](Player& player, const PlayerStat& season, std::size_t k) -> std::optional<Score> {
             if (kTypePosition[k] && *kTypePosition[k] != player.position) {
                 return std::nullopt;
             }
-            if (&player != lastPlayer) {
-                lastPlayer = &player;
-                season = statsOf(player, true);
-            }
-            // Without season statistics every type scores 0, which no list takes.
-            if (!season) {
-                return std::nullopt;
-            }
-            return getScore(player, kYearlyTypes[k], season);
+            return getScore(player, kYearlyTypes[k], &season);
         },
         [&](const Conference& conference, ScoreLists& own) {
             sortAll(own);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -62,8 +63,9 @@ State previous(const State& after)
 }
 
 // Rolls `stars` (one prospect each) both ways from Rand's current state; the passes must
-// match one by one and Rand must end in the same state.
-void expectSameRolls(float prestige, const std::vector<int>& stars)
+// match one by one and Rand must end in the same state. With a `piece`, the walk on the
+// draws worked out ahead is rolled that many prospects at a time.
+void expectSameRolls(float prestige, const std::vector<int>& stars, std::size_t piece = 0)
 {
     const State start = randState();
     std::vector<bool> expected;
@@ -77,15 +79,21 @@ void expectSameRolls(float prestige, const std::vector<int>& stars)
     {
         const StarRoll roll(prestige);
         StarDraws draws;
-        draws.roll(
-            roll, stars.size(), [&](std::size_t k) { return StarRoll::index(stars[k]); },
-            [&](std::size_t k, StarRoll::Outcome outcome) {
-                EXPECT_EQ(k, passed.size());
-                passed.push_back(outcome.passed);
-            });
+        const auto rule = [&](std::size_t k) { return StarRoll::index(stars[k]); };
+        const auto use = [&](std::size_t k, StarRoll::Outcome outcome) {
+            EXPECT_EQ(k, passed.size());
+            passed.push_back(outcome.passed);
+        };
+        if (piece == 0) {
+            draws.roll(roll, stars.size(), rule, use);
+        } else {
+            for (std::size_t first = 0; first < stars.size(); first += piece) {
+                draws.roll(roll, first, std::min(stars.size(), first + piece), rule, use);
+            }
+        }
     }
-    EXPECT_EQ(passed, expected) << "prestige " << prestige;
-    EXPECT_EQ(randState(), expectedEnd) << "prestige " << prestige;
+    EXPECT_EQ(passed, expected) << "prestige " << prestige << ", pieces of " << piece;
+    EXPECT_EQ(randState(), expectedEnd) << "prestige " << prestige << ", pieces of " << piece;
 }
 
 TEST(StarRollTest, PassesAndDrawsAsTheRollDrawnChanceByChance)
@@ -104,6 +112,12 @@ TEST(StarRollTest, PassesAndDrawsAsTheRollDrawnChanceByChance)
     // included.
     for (std::size_t count = 0; count < 1400; count += 13) {
         expectSameRolls(95.0f, std::vector<int>(stars.begin(), stars.begin() + static_cast<std::ptrdiff_t>(count)));
+    }
+    // The walk rolled in pieces, as computer recruiting rolls a word of prospects at a time:
+    // each piece goes on in the draws where the last one stopped, refills included.
+    for (const std::size_t piece : {std::size_t{1}, std::size_t{7}, std::size_t{64}, std::size_t{171}, std::size_t{1000}}) {
+        expectSameRolls(75.0f, stars, piece);
+        expectSameRolls(100.0f, stars, piece);
     }
 }
 

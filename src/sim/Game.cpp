@@ -245,16 +245,6 @@ void Game::indexSheet(const Player& player, PlayerStat* sheet)
 
 // ---- [ratings] -----------------------------------------------------------------------------
 
-Team* Game::getTeam(int offense) const
-{
-    return sideOf(offense) == 0 ? awayTeam : homeTeam;
-}
-
-int Game::getScore(int offense) const
-{
-    return sideOf(offense) == 0 ? scoreA : scoreH;
-}
-
 int Game::getTotalInjuries(int offense) const
 {
     return sideOf(offense) == 0 ? totalAwayInjuries : totalHomeInjuries;
@@ -270,39 +260,22 @@ float Game::getAdvantage(int offense, float val) const
     return advantages_[static_cast<std::size_t>(sideOf(offense))] * val;
 }
 
-const OffensivePlaybook& Game::offensivePlaybook(int offense) const
+const OffensivePlaybook& Game::lookUpOffense(std::size_t side) const
 {
-    const Team* team = getTeam(offense);
-    const auto key = team ? team->offensivePlaybook : PlaybookTypes::Offensive::Balanced;
-    // Asked several times a play: the book of the side's current key is kept.
-    BookOf<OffensivePlaybook>& kept = offenseBooks_[static_cast<std::size_t>(sideOf(offense))];
-    if (kept.book && kept.key == static_cast<int>(key)) {
-        return *kept.book;
-    }
+    const PlaybookTypes::Offensive key = offenseKey(side);
     const OffensivePlaybook* book =
         gameManager.playbookManager ? gameManager.playbookManager->getOffensive(key) : nullptr;
-    kept = {static_cast<int>(key), book ? book : &builtInOffense(key)};
-    return *kept.book;
+    offenseBooks_[side] = {static_cast<int>(key), book ? book : &builtInOffense(key)};
+    return *offenseBooks_[side].book;
 }
 
-const DefensivePlaybook& Game::defensivePlaybook(int offense) const
+const DefensivePlaybook& Game::lookUpDefense(std::size_t side) const
 {
-    const Team* team = getTeam(offense);
-    const auto key = team ? team->defensivePlaybook : PlaybookTypes::Defensive::Four3;
-    BookOf<DefensivePlaybook>& kept = defenseBooks_[static_cast<std::size_t>(sideOf(offense))];
-    if (kept.book && kept.key == static_cast<int>(key)) {
-        return *kept.book;
-    }
+    const PlaybookTypes::Defensive key = defenseKey(side);
     const DefensivePlaybook* book =
         gameManager.playbookManager ? gameManager.playbookManager->getDefensive(key) : nullptr;
-    kept = {static_cast<int>(key), book ? book : &builtInDefense(key)};
-    return *kept.book;
-}
-
-int Game::aggressive(int offense) const
-{
-    const Team* team = getTeam(offense);
-    return team ? team->aggressive : 0;
+    defenseBooks_[side] = {static_cast<int>(key), book ? book : &builtInDefense(key)};
+    return *defenseBooks_[side].book;
 }
 
 // ---- [injuries] ----------------------------------------------------------------------------

@@ -163,8 +163,15 @@ public:
 
     // The team with the ball; with `offense` not 0, the other team.
     Team* getTeam() const { return getTeam(0); }
-    Team* getTeam(int offense) const;
-    int getScore(int offense) const;
+    // Inline, as the side's team, score and settings are asked for several times a play.
+    // Picked by index, not by a test: the side with the ball changes every few plays, and
+    // a test inlined at every ask mispredicts there.
+    Team* getTeam(int offense) const { return teamOf(static_cast<std::size_t>(sideOf(offense))); }
+    int getScore(int offense) const
+    {
+        const std::array<int, 2> scores{scoreA, scoreH};
+        return scores[static_cast<std::size_t>(sideOf(offense))];
+    }
     int getTotalInjuries(int offense) const;
     std::vector<Player*>& getInjuries(int offense);
     // The side's advantage multiplier times `val`.
@@ -228,11 +235,32 @@ public:
     // `playTypeNum` only describe the play.
     void updatePlay(Player* tackled, int yl, std::string_view playType = {}, int playTypeNum = 0);
 
-    // The offensive playbook of the side (`offense` as above); a built-in one always.
-    const OffensivePlaybook& offensivePlaybook(int offense) const;
-    const DefensivePlaybook& defensivePlaybook(int offense) const;
+    // The offensive playbook of the side (`offense` as above); a built-in one always. The
+    // book kept for the side's current key is found inline; a new key looks it up out of line.
+    const OffensivePlaybook& offensivePlaybook(int offense) const
+    {
+        const auto side = static_cast<std::size_t>(sideOf(offense));
+        const BookOf<OffensivePlaybook>& kept = offenseBooks_[side];
+        if (kept.book && kept.key == static_cast<int>(offenseKey(side))) {
+            return *kept.book;
+        }
+        return lookUpOffense(side);
+    }
+    const DefensivePlaybook& defensivePlaybook(int offense) const
+    {
+        const auto side = static_cast<std::size_t>(sideOf(offense));
+        const BookOf<DefensivePlaybook>& kept = defenseBooks_[side];
+        if (kept.book && kept.key == static_cast<int>(defenseKey(side))) {
+            return *kept.book;
+        }
+        return lookUpDefense(side);
+    }
     // The `aggressive` setting of the side's team.
-    int aggressive(int offense) const;
+    int aggressive(int offense) const
+    {
+        const Team* team = getTeam(offense);
+        return team ? team->aggressive : 0;
+    }
     // The side's depth charts, resolved to players at kick-off.
     const FieldCharts& fieldCharts(int offense) const { return charts_[static_cast<std::size_t>(sideOf(offense))]; }
     FieldCharts& fieldCharts(int offense) { return charts_[static_cast<std::size_t>(sideOf(offense))]; }
@@ -313,6 +341,26 @@ private:
     };
     mutable std::array<BookOf<OffensivePlaybook>, 2> offenseBooks_{};
     mutable std::array<BookOf<DefensivePlaybook>, 2> defenseBooks_{};
+    // The team of a side: 0 away, 1 home.
+    Team* teamOf(std::size_t side) const
+    {
+        const std::array<Team*, 2> teams{awayTeam, homeTeam};
+        return teams[side];
+    }
+    // The playbook keys of a side's team (0 away, 1 home); a missing team plays the default.
+    PlaybookTypes::Offensive offenseKey(std::size_t side) const
+    {
+        const Team* team = teamOf(side);
+        return team ? team->offensivePlaybook : PlaybookTypes::Offensive::Balanced;
+    }
+    PlaybookTypes::Defensive defenseKey(std::size_t side) const
+    {
+        const Team* team = teamOf(side);
+        return team ? team->defensivePlaybook : PlaybookTypes::Defensive::Four3;
+    }
+    // Finds the side's book for its current key and keeps it.
+    const OffensivePlaybook& lookUpOffense(std::size_t side) const;
+    const DefensivePlaybook& lookUpDefense(std::size_t side) const;
     const std::vector<InjuryManager::Injury>* injuries_ = nullptr;
 };
 

@@ -268,6 +268,7 @@ using stat_count::add;
 using stat_count::kMax;
 using stat_count::kMin;
 using stat_count::longest;
+using stat_count::present;
 using stat_count::truncated;
 
 // One buffer of parsed values per thread: a save holds thousands of stats lines.
@@ -619,16 +620,6 @@ std::string DefenseStat::output() const
 
 namespace {
 
-// The family, created with all values 0 when it is absent.
-template <class F>
-F& present(std::optional<F>& family)
-{
-    if (!family) {
-        family.emplace();
-    }
-    return *family;
-}
-
 template <class F>
 void totalInto(std::optional<F>& into, const std::optional<F>& from)
 {
@@ -639,17 +630,13 @@ void totalInto(std::optional<F>& into, const std::optional<F>& from)
     present(into).total(std::span<const F* const>(&one, 1));
 }
 
-// Makes a present family what totalling it into a new, empty one gives.
+// Makes the family what totalling it into a new, empty one gives (absent stays absent).
 template <class F>
 void asOwnTotal(std::optional<F>& family)
 {
-    if (!family) {
-        return;
-    }
-    F fresh;
-    const F* one = &*family;
-    fresh.total(std::span<const F* const>(&one, 1));
-    *family = fresh;
+    std::optional<F> fresh;
+    totalInto(fresh, family);
+    family = fresh;
 }
 
 template <class F>

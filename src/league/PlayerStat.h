@@ -130,6 +130,13 @@ inline void longest(std::int32_t& lng, float val)
 // Logs a key the family has not ("Stat type not found: ").
 void keyNotFound(StatKey key);
 
+// The family, made with every value 0 when it is absent: a credit or a total makes it.
+template <class F>
+F& present(std::optional<F>& family)
+{
+    return family ? *family : family.emplace();
+}
+
 // Counts `val` under `key` into the family's value `member`; nullptr is a key the family
 // has not. Inline with the family's `counted`: where the game names the key, the look-up
 // and the "lng" test fold away and a credit is one saturating add.
@@ -514,25 +521,25 @@ public:
     {
         switch (statType) {
         case StatFamily::General:
-            return orEmpty(general).updateStat(stat, val);
+            return stat_count::present(general).updateStat(stat, val);
         case StatFamily::Passing:
-            return orEmpty(passing).updateStat(stat, val);
+            return stat_count::present(passing).updateStat(stat, val);
         case StatFamily::Rushing:
-            return orEmpty(rushing).updateStat(stat, val);
+            return stat_count::present(rushing).updateStat(stat, val);
         case StatFamily::Receiving:
-            return orEmpty(receiving).updateStat(stat, val);
+            return stat_count::present(receiving).updateStat(stat, val);
         case StatFamily::PuntReturn:
-            return orEmpty(puntReturn).updateStat(stat, val);
+            return stat_count::present(puntReturn).updateStat(stat, val);
         case StatFamily::KickReturn:
-            return orEmpty(kickReturn).updateStat(stat, val);
+            return stat_count::present(kickReturn).updateStat(stat, val);
         case StatFamily::Punting:
-            return orEmpty(punting).updateStat(stat, val);
+            return stat_count::present(punting).updateStat(stat, val);
         case StatFamily::Kicking:
-            return orEmpty(kicking).updateStat(stat, val);
+            return stat_count::present(kicking).updateStat(stat, val);
         case StatFamily::Defense:
-            return orEmpty(defense).updateStat(stat, val);
+            return stat_count::present(defense).updateStat(stat, val);
         case StatFamily::Blocking:
-            return orEmpty(blocking).updateStat(stat, val);
+            return stat_count::present(blocking).updateStat(stat, val);
         }
         unknownFamily(statType);
     }
@@ -561,12 +568,6 @@ public:
     std::string output() const;
 
 private:
-    // The family, made with every value 0 when it is absent.
-    template <class F>
-    static F& orEmpty(std::optional<F>& family)
-    {
-        return family ? *family : family.emplace();
-    }
     // Logs a family value outside the enumeration.
     static void unknownFamily(StatFamily statType);
 };

@@ -159,8 +159,8 @@ public:
     int getInterest(const std::string& teamID) const;
     // The same, with the team's uidKey already worked out (a team asks many prospects).
     int getInterest(const std::string& teamID, std::uint32_t key) const;
-    // The points of top10's first team as of the last rebuild (points change only through
-    // addRecruitPoints and removePoints, which rebuild); 0 when top10 is empty.
+    // The points of top10's first team as of the last change of top10 (points change only
+    // through addRecruitPoints and removePoints, which keep it); 0 when top10 is empty.
     int leaderPoints() const { return leaderPoints_; }
     // top10.size(), from the members the computer teams read anyway.
     std::size_t top10Size() const { return static_cast<std::size_t>(top10Count_); }

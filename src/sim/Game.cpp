@@ -78,7 +78,6 @@ Game::Game(GameManager& gm, const std::string& matchupID) : gameManager(gm)
         return;
     }
     setAdvantage();
-    advantages_ = {awayAdvantage, homeAdvantage};
     boostedPositions_ = {boostedPositions(*awayTeam), boostedPositions(*homeTeam)};
     charts_[0].build(gm, *awayTeam);
     charts_[1].build(gm, *homeTeam);
@@ -93,12 +92,18 @@ Game::Game(GameManager& gm, const std::string& matchupID) : gameManager(gm)
 
 void Game::setAdvantage()
 {
-    homeAdvantage = 1.0f;
-    awayAdvantage = 1.0f;
+    const float c = homeEdge();
+    homeAdvantage = 1.0f + c;
+    awayAdvantage = 1.0f - c;
+    advantages_ = {awayAdvantage, homeAdvantage};
+}
+
+float Game::homeEdge() const
+{
     using Type = Matchup::MatchupType;
     if (matchup->type != Type::Division && matchup->type != Type::Conference &&
         matchup->type != Type::OutOfConference) {
-        return; // title games and bowls are played on neutral ground
+        return 0.0f; // title games and bowls are played on neutral ground
     }
     float c = 0.0025f;
     if (homeTeam->stadiumGrade > 94) {
@@ -119,8 +124,7 @@ void Game::setAdvantage()
     } else if (streak >= 0) {
         c *= 0.0025f; // a crowd that has seen little winning is barely a factor
     }
-    homeAdvantage = 1.0f + c;
-    awayAdvantage = 1.0f - c;
+    return c;
 }
 
 std::uint16_t Game::boostedPositions(const Team& team)

@@ -191,11 +191,7 @@ public:
         if (boosted(side, player)) {
             value += 3.0f;
         }
-        value *= advantages_[static_cast<std::size_t>(side)];
-        if (const InjuryManager::Injury* present = currentInjury(player)) {
-            value *= present->skillPenalty;
-        }
-        return value;
+        return onSide(side, player, value);
     }
     // getSkill of one of the player's own whole-number skills (0..100): the play routines'
     // path. Form and boost are whole points, and whole numbers this small add exactly in a
@@ -208,11 +204,7 @@ public:
         const int streak = player.streak;
         const int form = static_cast<unsigned>(streak) + 1u <= 2u ? 3 * streak : 0;
         const int points = skill + form + 3 * static_cast<int>(boostBit(side, player));
-        float value = static_cast<float>(points) * advantages_[static_cast<std::size_t>(side)];
-        if (const InjuryManager::Injury* present = currentInjury(player)) {
-            value *= present->skillPenalty;
-        }
-        return value;
+        return onSide(side, player, static_cast<float>(points));
     }
     // The catalogue entry of the injury the player is playing through; nullptr when he has
     // none (or its id is not in the catalogue).
@@ -280,7 +272,11 @@ public:
 private:
     // 0 away, 1 home, for an `offense` argument.
     int sideOf(int offense) const { return offense == 0 ? possession : 1 - possession; }
+    // homeAdvantage, awayAdvantage and the ratings' copy of them, from homeEdge().
     void setAdvantage();
+    // What the home crowd adds to the home side and takes from the away side; 0 on neutral
+    // ground.
+    float homeEdge() const;
 
     // Player -> sheet, open addressing on the pointer: every stat credit looks up here.
     struct Slot {
@@ -313,6 +309,16 @@ private:
     }
     PlayerStat& newSheet(const Player& player);
     void indexSheet(const Player& player, PlayerStat* sheet);
+    // A rating with form and boost in it, times the side's advantage and, when he plays
+    // hurt, his injury's penalty: the end both getSkill forms share.
+    float onSide(int side, const Player& player, float value) const
+    {
+        value *= advantages_[static_cast<std::size_t>(side)];
+        if (const InjuryManager::Injury* present = currentInjury(player)) {
+            value *= present->skillPenalty;
+        }
+        return value;
+    }
     // True when the player's position group is the one the side's team boosts (+3).
     bool boosted(int side, const Player& player) const { return boostBit(side, player) != 0; }
     // The same as 1 or 0, worked out without a branch.
@@ -328,8 +334,9 @@ private:
     void recordInjury(Player& player, const InjuryManager::Injury& injury);
 
     std::array<std::uint16_t, 2> boostedPositions_{}; // away, home
-    // awayAdvantage and homeAdvantage as set at kick-off, by side: a rating picks its side's
-    // by index, as a choice between the two mispredicted with every change of possession.
+    // awayAdvantage and homeAdvantage by side, set with them by setAdvantage(): a rating
+    // picks its side's by index, as a choice between the two mispredicted with every change
+    // of possession.
     std::array<float, 2> advantages_{1.0f, 1.0f};
     std::array<FieldCharts, 2> charts_; // away, home
     // Each side's playbooks by the key they were looked up for (the manager's playbooks are

@@ -17,6 +17,12 @@ using rating::theirs;
 Player* SimDefense::vsDefense(const Player& ballCarrier, std::span<Player* const> defense, float min, float max,
                               float favorOffense, Game& game)
 {
+    if (defense.empty()) {
+        // Nobody to meet (most often the line's free rushers): no draws and no gain, so the
+        // carrier's ratings are not worked out for nothing.
+        game.yardline = std::min(game.yardline, 100);
+        return nullptr;
+    }
     const float speed = own(game, ballCarrier, &Player::speed);
     // attemptTackle against one defender after the other: the carrier's side is the same.
     const float carrier = Rand::contestPower(own(game, ballCarrier, &Player::breakTackle) * favorOffense);

@@ -107,7 +107,9 @@ std::vector<Player*>& SimDefense::checkLine(std::span<Player* const> dl, Blocker
         beaten.push_back(blockers[b]);
         blockers.erase(blockers.begin() + static_cast<std::ptrdiff_t>(b));
     }
-    free.assign(std::make_reverse_iterator(dl.begin() + static_cast<std::ptrdiff_t>(waiting)), dl.rend());
+    for (std::size_t d = waiting; d-- > 0;) {
+        free.push_back(dl[d]);
+    }
     return free;
 }
 

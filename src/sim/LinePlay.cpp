@@ -24,8 +24,9 @@ constexpr std::size_t kNoPancake = ~std::size_t{0};
 // rush a hold is followed by the pancake's draw; a run has no such draw, and no branch on
 // the hold at all. Inline, so that the state stays in registers across the walks too.
 template <bool kPass>
-[[gnu::always_inline]] inline std::size_t walkLine(RandBatch& draws, const float* blocks, const float* beats, const float* pancakes,
-                     std::size_t& standing, std::size_t& waiting)
+[[gnu::always_inline]] inline std::size_t walkLine(RandBatch& draws, const float* blocks, const float* beats,
+                                                   const float* pancakes, std::size_t& standing,
+                                                   std::size_t& waiting)
 {
     while (standing > 0 && waiting > 0) {
         const std::size_t b = standing - 1;
@@ -101,7 +102,9 @@ std::vector<Player*>& SimDefense::checkLine(std::span<Player* const> dl, Blocker
         }
         game.credit(*blockers[pancaker], StatFamily::Blocking, StatKey::Pancake, 1.0f);
     }
-    // The beaten blockers, in the order they fell, leave the list for `oline`.
+    // The beaten blockers, in the order they fell (from the end of the list down, so each
+    // is the last of it when it goes), leave the list for `oline`; the defenders still
+    // waiting when the blockers ran out are free, the last first.
     std::vector<Player*>& beaten = game.getPlayers.oline;
     for (std::size_t b = blockerCount; b-- > standing;) {
         beaten.push_back(blockers[b]);

@@ -139,6 +139,26 @@ TEST_F(RunningTest, BeatenBlockersLeaveThePlayAndFreeDefendersComeLastFirst)
     EXPECT_EQ(game->getPlayers.oline, (std::vector<Player*>{original[3], original[2], original[1], original[0]}));
 }
 
+TEST_F(RunningTest, ADefenderPastABlockerMeetsTheNextAndAHolderTakesOnEveryManAfter)
+{
+    ball(40);
+    game->getPlayers.oline.clear();
+    std::vector<Player*> blockers = chart(offense(), "OL");
+    blockers.resize(3);
+    blockers[0]->runBlocking = 100000; // holds any of them
+    blockers[1]->runBlocking = 0;
+    blockers[2]->runBlocking = 0;
+    std::vector<Player*> line = chart(defense(), "DL");
+    line.resize(3);
+    for (Player* defender : line) {
+        defender->runStop = 1000; // past the weak blockers, held by the strong one
+    }
+    const std::vector<Player*> original = blockers;
+    EXPECT_TRUE(SimDefense::checkLine(line, blockers, 0, *game).empty());
+    EXPECT_EQ(blockers, (std::vector<Player*>{original[0]}));
+    EXPECT_EQ(game->getPlayers.oline, (std::vector<Player*>{original[2], original[1]}));
+}
+
 TEST_F(RunningTest, ABlockerWhoHoldsStaysInAndAPassBlockerCanPancakeHisMan)
 {
     ball(40);

@@ -263,30 +263,21 @@ void RecruitingManager::cpuRecruiting(Team& team, ClassView& view)
     using Candidate = ClassView::Candidate;
     std::vector<Candidate>& candidates = view.candidates;
     std::size_t found = 0;
-    // A full board walks no candidate; the rolls are still drawn, so the draws stay the same.
     const std::uint8_t* const rules = view.rules.data();
     const std::size_t classSize = view.rules.size();
-    const auto ruleOf = [rules](std::size_t k) { return rules[k]; };
-    if (board.timeRemaining >= 0 && freePlaces <= 0) {
-        StarDraws draws;
-        draws.roll(starRoll, classSize, ruleOf, [](std::size_t, StarRoll::Outcome) {});
-    } else if (board.timeRemaining >= 0) {
+    std::uint64_t* const passed = view.passed.data();
+    const std::size_t words = view.passed.size();
+    if (board.timeRemaining >= 0) {
         // The rolls first, into a set of those passed, a word at a time: the walk of the
-        // rolls does only what every prospect needs, and branches on no outcome.
-        std::uint64_t* const passed = view.passed.data();
-        const std::size_t words = view.passed.size();
-        {
-            StarDraws draws;
-            for (std::size_t w = 0; w < words; ++w) {
-                const std::size_t first = w * 64;
-                std::uint64_t word = 0;
-                draws.roll(starRoll, first, std::min(classSize, first + 64), ruleOf,
-                           [&word, first](std::size_t k, StarRoll::Outcome roll) {
-                               word |= std::uint64_t{roll.passed} << (k - first);
-                           });
-                passed[w] = word;
-            }
+        // rolls does only what every prospect needs, and branches on no outcome. A full board
+        // walks no candidate; the rolls are still drawn, so the draws stay the same.
+        StarDraws draws;
+        for (std::size_t w = 0; w < words; ++w) {
+            const std::size_t first = w * 64;
+            passed[w] = draws.passes(starRoll, rules + first, std::min<std::size_t>(classSize - first, 64));
         }
+    }
+    if (board.timeRemaining >= 0 && freePlaces > 0) {
         // Then the candidates, in class order: open prospects whose roll passed or whose
         // top ten may hold this team, which the set of prospects of the team's key bit
         // tells. Most prospects are ruled out a word at a time. The bit being set does not
@@ -300,17 +291,15 @@ void RecruitingManager::cpuRecruiting(Team& team, ClassView& view)
         std::uint32_t* const mayHold = view.mayHold.data();
         std::size_t mayHoldCount = 0;
         for (std::size_t w = 0; w < words; ++w) {
-            std::uint64_t take = open[w] & (passed[w] | held[w]);
-            // Where those that may hold the team go in candidates: after the candidates
-            // before this word and those of this word below them. (`bits & -bits` is the
-            // lowest bit set; less one, the bits under it.)
-            for (std::uint64_t bits = open[w] & held[w]; bits != 0; bits &= bits - 1) {
-                const std::uint64_t below = (bits & (~bits + 1)) - 1;
-                const auto before = static_cast<std::size_t>(std::popcount(take & below));
-                mayHold[mayHoldCount++] = static_cast<std::uint32_t>(found + before);
-            }
-            for (; take != 0; take &= take - 1) {
-                const std::size_t k = w * 64 + static_cast<std::size_t>(std::countr_zero(take));
+            const std::uint64_t mayHoldHere = open[w] & held[w];
+            for (std::uint64_t take = open[w] & (passed[w] | held[w]); take != 0; take &= take - 1) {
+                const auto bit = static_cast<unsigned>(std::countr_zero(take));
+                const std::size_t k = w * 64 + bit;
+                // Where a prospect that may hold the team goes in candidates is noted: the
+                // next place of mayHold is written for every candidate, and kept (counted)
+                // only for those.
+                mayHold[mayHoldCount] = static_cast<std::uint32_t>(found);
+                mayHoldCount += static_cast<std::size_t>((mayHoldHere >> bit) & 1u);
                 out[found++] = {static_cast<std::uint32_t>(k), view.hot[k].rank};
             }
         }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -51,22 +52,21 @@ public:
                 }
             }
             const std::array<std::uint8_t, 64>& row = stars == 1 ? kPassesUndrawn : kFromChance[k];
-            std::copy(row.begin(), row.end(), outcomes_.begin() + stars * 64);
+            for (unsigned bands = 0; bands < 64; ++bands) {
+                passes_[at(static_cast<std::uint8_t>(stars), bands)] = row[bands] & 1u;
+                drawn_[at(static_cast<std::uint8_t>(stars), bands)] = static_cast<std::uint8_t>(row[bands] >> 1);
+            }
         }
     }
 
-    struct Outcome {
-        bool passed;
-        unsigned drawn;
-    };
-
-    // The roll of a prospect of star index `index` on the bands of the next three draws of
-    // the stream (more than the roll may take; it takes `drawn` of them).
-    Outcome operator()(std::uint8_t index, unsigned bands) const
-    {
-        const unsigned outcome = outcomes_[index * 64u + bands];
-        return {(outcome & 1u) != 0, outcome >> 1u};
-    }
+    // Where the outcome of a roll of star index `index` on the bands of the next three
+    // draws of the stream lies in passes() and drawn(): the bands pick a row of eight, the
+    // index its place, so that one address computation finds both.
+    static unsigned at(std::uint8_t index, unsigned bands) { return bands * 8u + index; }
+    // Whether that roll passed (1) or not (0).
+    unsigned passes(unsigned at) const { return passes_[at]; }
+    // How many of the three draws it took.
+    unsigned drawn(unsigned at) const { return drawn_[at]; }
 
 private:
     // A roll's outcomes by the three bands (the first draw's in the low two bits): passed
@@ -95,8 +95,11 @@ private:
         return row;
     }();
 
-    // By star index and the three bands: that star's row of the kind its threshold gives.
-    std::array<std::uint8_t, 6 * 64> outcomes_{};
+    // By at(star index, the three bands): that star's row of the kind its threshold gives,
+    // split into its two halves. Two tables, not one packed byte: the walk adds each half
+    // where it goes without unpacking it.
+    std::array<std::uint8_t, 64 * 8> passes_{};
+    std::array<std::uint8_t, 64 * 8> drawn_{};
 };
 
 // The draws of rand(0, 100) of a walk that draws nothing else, as StarRoll's bands, worked
@@ -140,39 +143,38 @@ public:
     StarDraws(const StarDraws&) = delete;
     StarDraws& operator=(const StarDraws&) = delete;
 
-    // Rolls `count` prospects in turn on the draws: prospect k's star index is `rule(k)`,
-    // and `use(k, outcome)` is told his roll.
+    // Rolls `count` prospects (at most 64) in turn on the draws, prospect k of star index
+    // rules[k]; bit k of the result is set when his roll passed. A walk rolls its prospects
+    // in such pieces, each starting where the last one ended: the draws go on from where it
+    // left them.
     //
     // The rolls go in runs of as many as the draws worked out can take whatever their
     // outcomes (three draws each at most), so that a roll does not ask whether a refill is
     // due and the run keeps its place in the draws in a register; the refill comes between
     // runs, when fewer than three draws are left, as it would come roll by roll.
-    template <class Rule, class Use>
-    void roll(const StarRoll& starRoll, std::size_t count, Rule&& rule, Use&& use)
+    std::uint64_t passes(const StarRoll& starRoll, const std::uint8_t* rules, std::size_t count)
     {
-        roll(starRoll, 0, count, rule, use);
-    }
-
-    // Rolls prospects `first` to `last` - 1 the same way. A walk may be rolled in pieces,
-    // each starting where the last one ended: the draws go on from where it left them.
-    template <class Rule, class Use>
-    void roll(const StarRoll& starRoll, std::size_t first, std::size_t last, Rule&& rule, Use&& use)
-    {
-        for (std::size_t k = first; k < last;) {
+        assert(count <= 64);
+        // The passes, the latest roll in bit 0: one add a roll puts each in, where setting
+        // bit k would take a shift by k; reversed into place at the end.
+        std::uint64_t latestFirst = 0;
+        for (std::size_t k = 0; k < count;) {
             if (pos_ + 3 > kAhead) {
                 refill();
             }
-            const std::size_t end = std::min(last, k + (kAhead - pos_) / 3);
+            const std::size_t end = std::min(count, k + (kAhead - pos_) / 3);
             // ahead[j]: the bands of the draws j, j + 1 and j + 2 from the next one not taken.
             const std::uint8_t* const ahead = codes_.data() + pos_ + 2;
             std::size_t taken = 0;
             for (; k < end; ++k) {
-                const StarRoll::Outcome outcome = starRoll(rule(k), ahead[taken]);
-                taken += outcome.drawn;
-                use(k, outcome);
+                const unsigned at = StarRoll::at(rules[k], ahead[taken]);
+                latestFirst = latestFirst * 2 + starRoll.passes(at);
+                taken += starRoll.drawn(at);
             }
             pos_ += taken;
         }
+        // Reversed, the first roll is in bit 63 and the last in bit 64 - count.
+        return count == 0 ? 0 : reverseBits(latestFirst) >> (64 - count);
     }
 
 private:
@@ -190,6 +192,16 @@ private:
         }
         return bands;
     }();
+
+    // The bits of `x` in the opposite order: bytes swapped, then within each byte its
+    // halves, quarters and bits.
+    static std::uint64_t reverseBits(std::uint64_t x)
+    {
+        x = __builtin_bswap64(x);
+        x = ((x >> 4) & 0x0F0F0F0F0F0F0F0Fu) | ((x & 0x0F0F0F0F0F0F0F0Fu) << 4);
+        x = ((x >> 2) & 0x3333333333333333u) | ((x & 0x3333333333333333u) << 2);
+        return ((x >> 1) & 0x5555555555555555u) | ((x & 0x5555555555555555u) << 1);
+    }
 
     static std::uint64_t draw(random_detail::State& state) { return (random_detail::next(state) >> 32) * kRange; }
     static bool accepted(std::uint64_t m) { return static_cast<std::uint32_t>(m) >= kThreshold; }

@@ -89,7 +89,7 @@ struct RecruitingManager::ClassView {
     static std::size_t wordOf(std::size_t k) { return k / 64; }
     static std::uint64_t bitOf(std::size_t k) { return std::uint64_t{1} << (k % 64); }
 
-    explicit ClassView(const RecruitingManager& manager)
+    explicit ClassView(const RecruitingManager& manager) : manager(manager)
     {
         prospects.reserve(manager.recruits.size());
         for (const auto& [uid, recruit] : manager.recruits) {
@@ -104,12 +104,9 @@ struct RecruitingManager::ClassView {
             held.assign(words, 0);
         }
         passed.assign(words, 0);
-        byAddress.reserve(prospects.size());
         for (std::size_t k = 0; k < prospects.size(); ++k) {
             refresh(k);
-            byAddress.emplace_back(prospects[k], k);
         }
-        std::sort(byAddress.begin(), byAddress.end());
     }
 
     void refresh(std::size_t k)
@@ -143,11 +140,13 @@ struct RecruitingManager::ClassView {
         }
     }
 
+    // A prospect's place in the class is his entry's place in the manager's map, whose
+    // order the view was listed in.
     void refresh(const Recruit* recruit)
     {
-        const auto found = std::lower_bound(byAddress.begin(), byAddress.end(), std::pair{recruit, std::size_t{0}});
-        if (found != byAddress.end() && found->first == recruit) {
-            refresh(found->second);
+        const auto found = manager.recruits.find(recruit->playerID);
+        if (found != manager.recruits.end() && found->second.get() == recruit) {
+            refresh(static_cast<std::size_t>(found - manager.recruits.begin()));
         }
     }
 
@@ -162,10 +161,10 @@ struct RecruitingManager::ClassView {
         return std::find(top.keys.begin(), end, key) == end ? -1 : prospects[k]->getInterest(teamID, key);
     }
 
+    const RecruitingManager& manager;
     std::vector<Recruit*> prospects;
     std::vector<Hot> hot;
     std::vector<TopTen> topTen;
-    std::vector<std::pair<const Recruit*, std::size_t>> byAddress;
     // Each prospect's StarRoll::index(stars) side by side: all that the rolls read.
     std::vector<std::uint8_t> rules;
     // Sets of prospects, one bit each (wordOf, bitOf): those open (see refresh), and by

@@ -89,7 +89,7 @@ struct RecruitingManager::ClassView {
     static std::size_t wordOf(std::size_t k) { return k / 64; }
     static std::uint64_t bitOf(std::size_t k) { return std::uint64_t{1} << (k % 64); }
 
-    explicit ClassView(const RecruitingManager& manager) : manager(manager)
+    explicit ClassView(const RecruitingManager& manager)
     {
         prospects.reserve(manager.recruits.size());
         for (const auto& [uid, recruit] : manager.recruits) {
@@ -140,14 +140,20 @@ struct RecruitingManager::ClassView {
         }
     }
 
-    // A prospect's place in the class is his entry's place in the manager's map, whose
-    // order the view was listed in.
-    void refresh(const Recruit* recruit)
+    // A prospect's record and his place in the view by his uid: the view lists the class
+    // in the order of the manager's map, so his place is his entry's place there. Nullptr
+    // for a uid that is no prospect.
+    struct Found {
+        Recruit* recruit;
+        std::size_t at;
+    };
+    static Found find(const RecruitingManager& manager, const std::string& uid)
     {
-        const auto found = manager.recruits.find(recruit->playerID);
-        if (found != manager.recruits.end() && found->second.get() == recruit) {
-            refresh(static_cast<std::size_t>(found - manager.recruits.begin()));
+        const auto found = manager.recruits.find(uid);
+        if (found == manager.recruits.end()) {
+            return {nullptr, 0};
         }
+        return {found->second.get(), static_cast<std::size_t>(found - manager.recruits.begin())};
     }
 
     // The team's place in the prospect's top ten, -1 outside it; `key` is its uidKey.
@@ -161,7 +167,6 @@ struct RecruitingManager::ClassView {
         return std::find(top.keys.begin(), end, key) == end ? -1 : prospects[k]->getInterest(teamID, key);
     }
 
-    const RecruitingManager& manager;
     std::vector<Recruit*> prospects;
     std::vector<Hot> hot;
     std::vector<TopTen> topTen;
@@ -227,11 +232,12 @@ void RecruitingManager::cpuRecruiting(Team& team, ClassView& view)
     const auto positionOf = [](const Player* player) {
         return player ? player->position : Player::Position::RET; // RET: never needed
     };
-    // A target's prospect and player, looked up once in the step and kept through it:
-    // nothing in a team's step removes a prospect or a player. In board order: the targets
-    // kept, then those added.
+    // A target's prospect, his place in the view and his player, looked up once in the step
+    // and kept through it: nothing in a team's step removes a prospect or a player. In board
+    // order: the targets kept, then those added.
     struct Records {
         Recruit* recruit;
+        std::size_t at;
         const Player* player;
     };
     std::vector<Records> known;
@@ -244,14 +250,14 @@ void RecruitingManager::cpuRecruiting(Team& team, ClassView& view)
     const std::vector<std::string> before = board.targetBoard;
     known.reserve(TeamRecruiting::MAX_TARGETS);
     for (auto it = before.rbegin(); it != before.rend(); ++it) {
-        Recruit* recruit = getPlayer(*it);
+        const auto [recruit, at] = ClassView::find(*this, *it);
         const int own = recruit ? recruit->pointsOf(team.uid) : 0;
         const int lead = recruit ? recruit->leaderPoints() : 0;
         if (lead - own > 1200) {
             board.removeTarget(*it);
         } else {
             const Player* player = gm.playerManager->getPlayer(*it);
-            known.push_back({recruit, player});
+            known.push_back({recruit, at, player});
             firstNeeds.apply(positionOf(player));
         }
     }
@@ -339,13 +345,14 @@ void RecruitingManager::cpuRecruiting(Team& team, ClassView& view)
     std::vector<Records> needed;
     std::vector<Records> others;
     for (std::size_t k = 0, walked = 0; k < ranked && walked < free; ++k) {
-        Recruit* recruit = view.prospects[candidates[k].prospect];
+        const std::size_t at = candidates[k].prospect;
+        Recruit* recruit = view.prospects[at];
         if (board.targeted(recruit->playerID)) {
             continue;
         }
         ++walked;
         const Player* player = gm.playerManager->getPlayer(recruit->playerID);
-        (firstNeeds.apply(positionOf(player)) ? needed : others).push_back({recruit, player});
+        (firstNeeds.apply(positionOf(player)) ? needed : others).push_back({recruit, at, player});
     }
     std::size_t nextNeeded = 0;
     std::size_t nextOther = 0;
@@ -375,7 +382,12 @@ void RecruitingManager::cpuRecruiting(Team& team, ClassView& view)
         // looked up again); checked uid by uid all the same.
         const std::size_t at = records.size();
         const bool same = at < known.size() && known[at].recruit && sameUid(known[at].recruit->playerID, uid);
-        records.push_back(same ? known[at] : Records{getPlayer(uid), gm.playerManager->getPlayer(uid)});
+        if (same) {
+            records.push_back(known[at]);
+        } else {
+            const auto [recruit, inView] = ClassView::find(*this, uid);
+            records.push_back({recruit, inView, gm.playerManager->getPlayer(uid)});
+        }
         const Player* player = records.back().player;
         byOverall.push_back({player ? player->overall : 0, static_cast<std::uint32_t>(at)});
     }
@@ -395,7 +407,7 @@ void RecruitingManager::cpuRecruiting(Team& team, ClassView& view)
     bool homeWeeksKnown = false;
     for (std::size_t k = 0; k < sorted.size(); ++k) {
         const std::string& uid = sorted[k];
-        const auto [recruit, player] = records[byOverall[k].at];
+        const auto [recruit, inView, player] = records[byOverall[k].at];
         const Player::Position position = positionOf(player);
         if (recruit && recruit->committed.empty()) {
             const float share = needs.needed(position) ? 1.0f : 0.7f;
@@ -424,7 +436,7 @@ void RecruitingManager::cpuRecruiting(Team& team, ClassView& view)
                     scheduleVisit(team.uid, uid, weeks[static_cast<std::size_t>(pick)], recruit, &board, true);
                 }
             }
-            view.refresh(recruit);
+            view.refresh(inView);
         }
         needs.apply(position);
     }

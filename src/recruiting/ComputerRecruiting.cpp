@@ -97,7 +97,7 @@ struct RecruitingManager::ClassView {
         }
         hot.resize(prospects.size());
         topTen.resize(prospects.size());
-        rules.resize(prospects.size());
+        rows.resize(prospects.size());
         const std::size_t words = (prospects.size() + 63) / 64;
         open.assign(words, 0);
         for (std::vector<std::uint64_t>& held : heldBy) {
@@ -115,7 +115,7 @@ struct RecruitingManager::ClassView {
         Hot& copy = hot[k];
         TopTen& top = topTen[k];
         copy.rank = ClassView::rank(recruit.stars, 20);
-        rules[k] = StarRoll::index(recruit.stars);
+        rows[k] = StarRoll::row(recruit.stars);
         top.count = static_cast<int>(recruit.top10Size());
         // Open: uncommitted, fewer than MAX_TEAMS_INTERESTED teams with points, and not a
         // full top ten led by more than 999 points. No team may add him otherwise.
@@ -170,8 +170,8 @@ struct RecruitingManager::ClassView {
     std::vector<Recruit*> prospects;
     std::vector<Hot> hot;
     std::vector<TopTen> topTen;
-    // Each prospect's StarRoll::index(stars) side by side: all that the rolls read.
-    std::vector<std::uint8_t> rules;
+    // Each prospect's StarRoll::row(stars) side by side: all that the rolls read.
+    std::vector<std::uint16_t> rows;
     // Sets of prospects, one bit each (wordOf, bitOf): those open (see refresh), and by
     // key bit those with a top-ten team of that bit (hot's keyBits).
     std::vector<std::uint64_t> open;
@@ -268,8 +268,8 @@ void RecruitingManager::cpuRecruiting(Team& team, ClassView& view)
     using Candidate = ClassView::Candidate;
     std::vector<Candidate>& candidates = view.candidates;
     std::size_t found = 0;
-    const std::uint8_t* const rules = view.rules.data();
-    const std::size_t classSize = view.rules.size();
+    const std::uint16_t* const rows = view.rows.data();
+    const std::size_t classSize = view.rows.size();
     std::uint64_t* const passed = view.passed.data();
     const std::size_t words = view.passed.size();
     if (board.timeRemaining >= 0) {
@@ -279,7 +279,7 @@ void RecruitingManager::cpuRecruiting(Team& team, ClassView& view)
         StarDraws draws;
         for (std::size_t w = 0; w < words; ++w) {
             const std::size_t first = w * 64;
-            passed[w] = draws.passes(starRoll, rules + first, std::min<std::size_t>(classSize - first, 64));
+            passed[w] = draws.passes(starRoll, rows + first, std::min<std::size_t>(classSize - first, 64));
         }
     }
     if (board.timeRemaining >= 0 && freePlaces > 0) {

@@ -36,6 +36,8 @@ public:
     // A prospect's stars as an index of the rules: 1..5, and 0 for anything else (no draw,
     // never passes).
     static std::uint8_t index(int stars) { return stars >= 1 && stars <= 5 ? static_cast<std::uint8_t>(stars) : 0; }
+    // Where the row of a prospect's stars starts in the tables: the walk adds the bands to it.
+    static std::uint16_t row(int stars) { return static_cast<std::uint16_t>(index(stars) * 64u); }
 
     explicit StarRoll(float prestige)
     {
@@ -51,31 +53,35 @@ public:
                     ++k;
                 }
             }
-            const std::array<std::uint8_t, 64>& row = stars == 1 ? kPassesUndrawn : kFromChance[k];
-            for (unsigned bands = 0; bands < 64; ++bands) {
-                passes_[at(static_cast<std::uint8_t>(stars), bands)] = row[bands] & 1u;
-                drawn_[at(static_cast<std::uint8_t>(stars), bands)] = static_cast<std::uint8_t>(row[bands] >> 1);
-            }
+            const std::size_t kind = stars == 1 ? kOneStar : k;
+            std::copy(kKinds.passes[kind].begin(), kKinds.passes[kind].end(), passes_.begin() + row(stars));
+            std::copy(kKinds.drawn[kind].begin(), kKinds.drawn[kind].end(), drawn_.begin() + row(stars));
         }
     }
 
-    // Where the outcome of a roll of star index `index` on the bands of the next three
-    // draws of the stream lies in passes() and drawn(): the bands pick a row of eight, the
-    // index its place, so that one address computation finds both.
-    static unsigned at(std::uint8_t index, unsigned bands) { return bands * 8u + index; }
+    // Where the outcome of a roll of a prospect whose row() is `row` on the bands of the next
+    // three draws of the stream lies in passes() and drawn().
+    static unsigned at(unsigned row, unsigned bands) { return row + bands; }
     // Whether that roll passed (1) or not (0).
     unsigned passes(unsigned at) const { return passes_[at]; }
     // How many of the three draws it took.
     unsigned drawn(unsigned at) const { return drawn_[at]; }
 
 private:
-    // A roll's outcomes by the three bands (the first draw's in the low two bits): passed
-    // in bit 0, the draws taken above it. A roll depends only on the first chance it
+    // The kinds of roll by the three bands (the first draw's in the low two bits): whether
+    // it passed and how many draws it took, in two tables, so that the walk adds each where
+    // it goes without unpacking a packed byte. A roll depends only on the first chance it
     // tries, so there are four kinds of roll, made here once by trying the chances one by
-    // one; the last (no chance reached) never passes and draws nothing.
-    static constexpr std::array<std::array<std::uint8_t, 64>, kChances.size() + 1> kFromChance = [] {
-        std::array<std::array<std::uint8_t, 64>, kChances.size() + 1> rows{};
-        for (std::size_t k = 0; k < rows.size(); ++k) {
+    // one; the fourth (no chance reached) never passes and draws nothing. A fifth kind is
+    // the one star's, which passes without a draw.
+    static constexpr std::size_t kOneStar = kChances.size() + 1;
+    struct Kinds {
+        std::array<std::array<std::uint8_t, 64>, kOneStar + 1> passes;
+        std::array<std::array<std::uint8_t, 64>, kOneStar + 1> drawn;
+    };
+    static constexpr Kinds kKinds = [] {
+        Kinds kinds{};
+        for (std::size_t k = 0; k <= kChances.size(); ++k) {
             for (unsigned bands = 0; bands < 64; ++bands) {
                 bool passed = false;
                 unsigned drawn = 0;
@@ -83,23 +89,17 @@ private:
                     const unsigned drawBand = (bands >> (2 * drawn)) & 3u;
                     passed = drawBand < 3 - chance;
                 }
-                rows[k][bands] = static_cast<std::uint8_t>(passed | (drawn << 1));
+                kinds.passes[k][bands] = passed;
+                kinds.drawn[k][bands] = static_cast<std::uint8_t>(drawn);
             }
         }
-        return rows;
-    }();
-    // One star: passes without a draw.
-    static constexpr std::array<std::uint8_t, 64> kPassesUndrawn = [] {
-        std::array<std::uint8_t, 64> row{};
-        row.fill(1);
-        return row;
+        kinds.passes[kOneStar].fill(1);
+        return kinds;
     }();
 
-    // By at(star index, the three bands): that star's row of the kind its threshold gives,
-    // split into its two halves. Two tables, not one packed byte: the walk adds each half
-    // where it goes without unpacking it.
-    std::array<std::uint8_t, 64 * 8> passes_{};
-    std::array<std::uint8_t, 64 * 8> drawn_{};
+    // By row(stars) + the three bands: that star's roll of the kind its threshold gives.
+    std::array<std::uint8_t, 6 * 64> passes_{};
+    std::array<std::uint8_t, 6 * 64> drawn_{};
 };
 
 // The draws of rand(0, 100) of a walk that draws nothing else, as StarRoll's bands, worked
@@ -143,8 +143,8 @@ public:
     StarDraws(const StarDraws&) = delete;
     StarDraws& operator=(const StarDraws&) = delete;
 
-    // Rolls `count` prospects (at most 64) in turn on the draws, prospect k of star index
-    // rules[k]; bit k of the result is set when his roll passed. A walk rolls its prospects
+    // Rolls `count` prospects (at most 64) in turn on the draws, prospect k's stars given by
+    // rows[k] (StarRoll::row); bit k of the result is set when his roll passed. A walk rolls its prospects
     // in such pieces, each starting where the last one ended: the draws go on from where it
     // left them.
     //
@@ -152,7 +152,7 @@ public:
     // outcomes (three draws each at most), so that a roll does not ask whether a refill is
     // due and the run keeps its place in the draws in a register; the refill comes between
     // runs, when fewer than three draws are left, as it would come roll by roll.
-    std::uint64_t passes(const StarRoll& starRoll, const std::uint8_t* rules, std::size_t count)
+    std::uint64_t passes(const StarRoll& starRoll, const std::uint16_t* rows, std::size_t count)
     {
         assert(count <= 64);
         // The passes, the latest roll in bit 0: one add a roll puts each in, where setting
@@ -167,7 +167,7 @@ public:
             const std::uint8_t* const ahead = codes_.data() + pos_ + 2;
             std::size_t taken = 0;
             for (; k < end; ++k) {
-                const unsigned at = StarRoll::at(rules[k], ahead[taken]);
+                const unsigned at = StarRoll::at(rows[k], ahead[taken]);
                 latestFirst = latestFirst * 2 + starRoll.passes(at);
                 taken += starRoll.drawn(at);
             }

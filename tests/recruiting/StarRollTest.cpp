@@ -75,9 +75,9 @@ void expectSameRolls(float prestige, const std::vector<int>& stars, std::size_t 
     const State expectedEnd = randState();
 
     setRandState(start);
-    std::vector<std::uint8_t> rules;
+    std::vector<std::uint16_t> rows;
     for (const int star : stars) {
-        rules.push_back(StarRoll::index(star));
+        rows.push_back(StarRoll::row(star));
     }
     std::vector<bool> passed;
     {
@@ -89,7 +89,7 @@ void expectSameRolls(float prestige, const std::vector<int>& stars, std::size_t 
             const std::size_t end = std::min(stars.size(), first + each);
             for (std::size_t from = first; from < end; from += 64) {
                 const std::size_t count = std::min<std::size_t>(end - from, 64);
-                const std::uint64_t word = draws.passes(roll, rules.data() + from, count);
+                const std::uint64_t word = draws.passes(roll, rows.data() + from, count);
                 for (std::size_t k = 0; k < count; ++k) {
                     passed.push_back(((word >> k) & 1u) != 0);
                 }

@@ -166,6 +166,8 @@ public:
             // ahead[j]: the bands of the draws j, j + 1 and j + 2 from the next one not taken.
             const std::uint8_t* const ahead = codes_.data() + pos_ + 2;
             std::size_t taken = 0;
+            // Unrolled: the rolls of a run are counted, so most need no test of the count.
+#pragma GCC unroll 4
             for (; k < end; ++k) {
                 const unsigned at = StarRoll::at(rows[k], ahead[taken]);
                 latestFirst = latestFirst * 2 + starRoll.passes(at);
@@ -227,14 +229,10 @@ private:
         unsigned window = window_;
         std::size_t count = from;
         for (std::size_t block = 1; block < marks_.size(); ++block) {
-            while (count < block * kBlock) {
-                count += put(draw(s_), count, window);
-            }
+            drawTo(block * kBlock, count, window);
             std::copy(std::begin(s_), std::end(s_), marks_[block].begin());
         }
-        while (count < kAhead - 3) {
-            count += put(draw(s_), count, window);
-        }
+        drawTo(kAhead - 3, count, window);
         while (count < kAhead) {
             if (put(draw(s_), count, window)) {
                 std::copy(std::begin(s_), std::end(s_), last_[count - (kAhead - 3)].begin());
@@ -242,6 +240,21 @@ private:
             }
         }
         window_ = window;
+    }
+
+    // The draws from position `count` up to `to`. An output is thrown away only 96 times in
+    // 2^32, so the draws go as a counted loop (unrolled, without a test of the count per
+    // draw) that stops early only at a thrown-away output, which is skipped.
+    void drawTo(std::size_t to, std::size_t& count, unsigned& window)
+    {
+        while (count < to) {
+#pragma GCC unroll 4
+            for (; count < to; ++count) {
+                if (!put(draw(s_), count, window)) {
+                    break;
+                }
+            }
+        }
     }
 
     // Puts the draw of output product `m` at position `count` unless it is thrown away;

@@ -167,7 +167,7 @@ public:
             const std::uint8_t* const ahead = codes_.data() + pos_ + 2;
             std::size_t taken = 0;
             // Unrolled: the rolls of a run are counted, so most need no test of the count.
-#pragma GCC unroll 4
+#pragma GCC unroll 8
             for (; k < end; ++k) {
                 const unsigned at = StarRoll::at(rows[k], ahead[taken]);
                 latestFirst = latestFirst * 2 + starRoll.passes(at);
@@ -248,7 +248,7 @@ private:
     void drawTo(std::size_t to, std::size_t& count, unsigned& window)
     {
         while (count < to) {
-#pragma GCC unroll 4
+#pragma GCC unroll 8
             for (; count < to; ++count) {
                 if (!put(draw(s_), count, window)) {
                     break;

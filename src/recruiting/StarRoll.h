@@ -144,9 +144,9 @@ public:
     StarDraws& operator=(const StarDraws&) = delete;
 
     // Rolls `count` prospects (at most 64) in turn on the draws, prospect k's stars given by
-    // rows[k] (StarRoll::row); bit k of the result is set when his roll passed. A walk rolls its prospects
-    // in such pieces, each starting where the last one ended: the draws go on from where it
-    // left them.
+    // rows[k] (StarRoll::row); bit k of the result is set when his roll passed. A walk rolls
+    // its prospects in such pieces, each starting where the last one ended: the draws go on
+    // from where it left them.
     //
     // The rolls go in runs of as many as the draws worked out can take whatever their
     // outcomes (three draws each at most), so that a roll does not ask whether a refill is

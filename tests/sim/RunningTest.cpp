@@ -1,3 +1,4 @@
+#include "core/Rand.h"
 #include "sim/SimDefense.h"
 #include "sim/SimGeneral.h"
 #include "sim/SimRushing.h"
@@ -5,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 namespace gd {
@@ -208,6 +210,22 @@ TEST_F(RunningTest, ARunnerPastEveryDefenderKeepsAllHisGainsUpToTheGoal)
     ball(95);
     EXPECT_EQ(SimDefense::vsDefense(carrier, level, 0.05f, 0.1f, 1.0f, *game), nullptr);
     EXPECT_EQ(game->yardline, 100);
+}
+
+TEST_F(RunningTest, ARunPastNobodyDrawsNothingAndKeepsTheBallInTheField)
+{
+    // The line's free rushers are most often nobody: such a run must leave the generator
+    // where it was, or every later draw of the game would move.
+    const Player& carrier = *chart(offense(), "HB").front();
+    for (const int start : {40, 100, 104}) {
+        ball(start);
+        Rand::seed(11);
+        EXPECT_EQ(SimDefense::vsDefense(carrier, {}, 0.05f, 0.1f, 1.0f, *game), nullptr);
+        EXPECT_EQ(game->yardline, std::min(start, 100));
+        const int next = Rand::rand(0, 1000000);
+        Rand::seed(11);
+        EXPECT_EQ(next, Rand::rand(0, 1000000));
+    }
 }
 
 // ---- fumbles and returns -------------------------------------------------------------------

@@ -97,19 +97,16 @@ struct RecruitingManager::ClassView {
         }
         hot.resize(prospects.size());
         topTen.resize(prospects.size());
-        rules.resize(prospects.size());
+        rows.resize(prospects.size());
         const std::size_t words = (prospects.size() + 63) / 64;
         open.assign(words, 0);
         for (std::vector<std::uint64_t>& held : heldBy) {
             held.assign(words, 0);
         }
         passed.assign(words, 0);
-        byAddress.reserve(prospects.size());
         for (std::size_t k = 0; k < prospects.size(); ++k) {
             refresh(k);
-            byAddress.emplace_back(prospects[k], k);
         }
-        std::sort(byAddress.begin(), byAddress.end());
     }
 
     void refresh(std::size_t k)
@@ -118,7 +115,7 @@ struct RecruitingManager::ClassView {
         Hot& copy = hot[k];
         TopTen& top = topTen[k];
         copy.rank = ClassView::rank(recruit.stars, 20);
-        rules[k] = StarRoll::index(recruit.stars);
+        rows[k] = StarRoll::row(recruit.stars);
         top.count = static_cast<int>(recruit.top10Size());
         // Open: uncommitted, fewer than MAX_TEAMS_INTERESTED teams with points, and not a
         // full top ten led by more than 999 points. No team may add him otherwise.
@@ -143,12 +140,20 @@ struct RecruitingManager::ClassView {
         }
     }
 
-    void refresh(const Recruit* recruit)
+    // A prospect's record and his place in the view by his uid: the view lists the class
+    // in the order of the manager's map, so his place is his entry's place there. Nullptr
+    // for a uid that is no prospect.
+    struct Found {
+        Recruit* recruit;
+        std::size_t at;
+    };
+    static Found find(const RecruitingManager& manager, const std::string& uid)
     {
-        const auto found = std::lower_bound(byAddress.begin(), byAddress.end(), std::pair{recruit, std::size_t{0}});
-        if (found != byAddress.end() && found->first == recruit) {
-            refresh(found->second);
+        const auto found = manager.recruits.find(uid);
+        if (found == manager.recruits.end()) {
+            return {nullptr, 0};
         }
+        return {found->second.get(), static_cast<std::size_t>(found - manager.recruits.begin())};
     }
 
     // The team's place in the prospect's top ten, -1 outside it; `key` is its uidKey.
@@ -165,9 +170,8 @@ struct RecruitingManager::ClassView {
     std::vector<Recruit*> prospects;
     std::vector<Hot> hot;
     std::vector<TopTen> topTen;
-    std::vector<std::pair<const Recruit*, std::size_t>> byAddress;
-    // Each prospect's StarRoll::index(stars) side by side: all that the rolls read.
-    std::vector<std::uint8_t> rules;
+    // Each prospect's StarRoll::row(stars) side by side: all that the rolls read.
+    std::vector<std::uint16_t> rows;
     // Sets of prospects, one bit each (wordOf, bitOf): those open (see refresh), and by
     // key bit those with a top-ten team of that bit (hot's keyBits).
     std::vector<std::uint64_t> open;
@@ -228,11 +232,12 @@ void RecruitingManager::cpuRecruiting(Team& team, ClassView& view)
     const auto positionOf = [](const Player* player) {
         return player ? player->position : Player::Position::RET; // RET: never needed
     };
-    // A target's prospect and player, looked up once in the step and kept through it:
-    // nothing in a team's step removes a prospect or a player. In board order: the targets
-    // kept, then those added.
+    // A target's prospect, his place in the view and his player, looked up once in the step
+    // and kept through it: nothing in a team's step removes a prospect or a player. In board
+    // order: the targets kept, then those added.
     struct Records {
         Recruit* recruit;
+        std::size_t at;
         const Player* player;
     };
     std::vector<Records> known;
@@ -245,14 +250,14 @@ void RecruitingManager::cpuRecruiting(Team& team, ClassView& view)
     const std::vector<std::string> before = board.targetBoard;
     known.reserve(TeamRecruiting::MAX_TARGETS);
     for (auto it = before.rbegin(); it != before.rend(); ++it) {
-        Recruit* recruit = getPlayer(*it);
+        const auto [recruit, at] = ClassView::find(*this, *it);
         const int own = recruit ? recruit->pointsOf(team.uid) : 0;
         const int lead = recruit ? recruit->leaderPoints() : 0;
         if (lead - own > 1200) {
             board.removeTarget(*it);
         } else {
             const Player* player = gm.playerManager->getPlayer(*it);
-            known.push_back({recruit, player});
+            known.push_back({recruit, at, player});
             firstNeeds.apply(positionOf(player));
         }
     }
@@ -263,30 +268,21 @@ void RecruitingManager::cpuRecruiting(Team& team, ClassView& view)
     using Candidate = ClassView::Candidate;
     std::vector<Candidate>& candidates = view.candidates;
     std::size_t found = 0;
-    // A full board walks no candidate; the rolls are still drawn, so the draws stay the same.
-    const std::uint8_t* const rules = view.rules.data();
-    const std::size_t classSize = view.rules.size();
-    const auto ruleOf = [rules](std::size_t k) { return rules[k]; };
-    if (board.timeRemaining >= 0 && freePlaces <= 0) {
-        StarDraws draws;
-        draws.roll(starRoll, classSize, ruleOf, [](std::size_t, StarRoll::Outcome) {});
-    } else if (board.timeRemaining >= 0) {
+    const std::uint16_t* const rows = view.rows.data();
+    const std::size_t classSize = view.rows.size();
+    std::uint64_t* const passed = view.passed.data();
+    const std::size_t words = view.passed.size();
+    if (board.timeRemaining >= 0) {
         // The rolls first, into a set of those passed, a word at a time: the walk of the
-        // rolls does only what every prospect needs, and branches on no outcome.
-        std::uint64_t* const passed = view.passed.data();
-        const std::size_t words = view.passed.size();
-        {
-            StarDraws draws;
-            for (std::size_t w = 0; w < words; ++w) {
-                const std::size_t first = w * 64;
-                std::uint64_t word = 0;
-                draws.roll(starRoll, first, std::min(classSize, first + 64), ruleOf,
-                           [&word, first](std::size_t k, StarRoll::Outcome roll) {
-                               word |= std::uint64_t{roll.passed} << (k - first);
-                           });
-                passed[w] = word;
-            }
+        // rolls does only what every prospect needs, and branches on no outcome. A full board
+        // walks no candidate; the rolls are still drawn, so the draws stay the same.
+        StarDraws draws;
+        for (std::size_t w = 0; w < words; ++w) {
+            const std::size_t first = w * 64;
+            passed[w] = draws.passes(starRoll, rows + first, std::min<std::size_t>(classSize - first, 64));
         }
+    }
+    if (board.timeRemaining >= 0 && freePlaces > 0) {
         // Then the candidates, in class order: open prospects whose roll passed or whose
         // top ten may hold this team, which the set of prospects of the team's key bit
         // tells. Most prospects are ruled out a word at a time. The bit being set does not
@@ -300,17 +296,15 @@ void RecruitingManager::cpuRecruiting(Team& team, ClassView& view)
         std::uint32_t* const mayHold = view.mayHold.data();
         std::size_t mayHoldCount = 0;
         for (std::size_t w = 0; w < words; ++w) {
-            std::uint64_t take = open[w] & (passed[w] | held[w]);
-            // Where those that may hold the team go in candidates: after the candidates
-            // before this word and those of this word below them. (`bits & -bits` is the
-            // lowest bit set; less one, the bits under it.)
-            for (std::uint64_t bits = open[w] & held[w]; bits != 0; bits &= bits - 1) {
-                const std::uint64_t below = (bits & (~bits + 1)) - 1;
-                const auto before = static_cast<std::size_t>(std::popcount(take & below));
-                mayHold[mayHoldCount++] = static_cast<std::uint32_t>(found + before);
-            }
-            for (; take != 0; take &= take - 1) {
-                const std::size_t k = w * 64 + static_cast<std::size_t>(std::countr_zero(take));
+            const std::uint64_t mayHoldHere = open[w] & held[w];
+            for (std::uint64_t take = open[w] & (passed[w] | held[w]); take != 0; take &= take - 1) {
+                const auto bit = static_cast<unsigned>(std::countr_zero(take));
+                const std::size_t k = w * 64 + bit;
+                // Where a prospect that may hold the team goes in candidates is noted: the
+                // next place of mayHold is written for every candidate, and kept (counted)
+                // only for those.
+                mayHold[mayHoldCount] = static_cast<std::uint32_t>(found);
+                mayHoldCount += static_cast<std::size_t>((mayHoldHere >> bit) & 1u);
                 out[found++] = {static_cast<std::uint32_t>(k), view.hot[k].rank};
             }
         }
@@ -351,13 +345,14 @@ void RecruitingManager::cpuRecruiting(Team& team, ClassView& view)
     std::vector<Records> needed;
     std::vector<Records> others;
     for (std::size_t k = 0, walked = 0; k < ranked && walked < free; ++k) {
-        Recruit* recruit = view.prospects[candidates[k].prospect];
+        const std::size_t at = candidates[k].prospect;
+        Recruit* recruit = view.prospects[at];
         if (board.targeted(recruit->playerID)) {
             continue;
         }
         ++walked;
         const Player* player = gm.playerManager->getPlayer(recruit->playerID);
-        (firstNeeds.apply(positionOf(player)) ? needed : others).push_back({recruit, player});
+        (firstNeeds.apply(positionOf(player)) ? needed : others).push_back({recruit, at, player});
     }
     std::size_t nextNeeded = 0;
     std::size_t nextOther = 0;
@@ -387,7 +382,12 @@ void RecruitingManager::cpuRecruiting(Team& team, ClassView& view)
         // looked up again); checked uid by uid all the same.
         const std::size_t at = records.size();
         const bool same = at < known.size() && known[at].recruit && sameUid(known[at].recruit->playerID, uid);
-        records.push_back(same ? known[at] : Records{getPlayer(uid), gm.playerManager->getPlayer(uid)});
+        if (same) {
+            records.push_back(known[at]);
+        } else {
+            const auto [recruit, inView] = ClassView::find(*this, uid);
+            records.push_back({recruit, inView, gm.playerManager->getPlayer(uid)});
+        }
         const Player* player = records.back().player;
         byOverall.push_back({player ? player->overall : 0, static_cast<std::uint32_t>(at)});
     }
@@ -407,7 +407,7 @@ void RecruitingManager::cpuRecruiting(Team& team, ClassView& view)
     bool homeWeeksKnown = false;
     for (std::size_t k = 0; k < sorted.size(); ++k) {
         const std::string& uid = sorted[k];
-        const auto [recruit, player] = records[byOverall[k].at];
+        const auto [recruit, inView, player] = records[byOverall[k].at];
         const Player::Position position = positionOf(player);
         if (recruit && recruit->committed.empty()) {
             const float share = needs.needed(position) ? 1.0f : 0.7f;
@@ -436,7 +436,7 @@ void RecruitingManager::cpuRecruiting(Team& team, ClassView& view)
                     scheduleVisit(team.uid, uid, weeks[static_cast<std::size_t>(pick)], recruit, &board, true);
                 }
             }
-            view.refresh(recruit);
+            view.refresh(inView);
         }
         needs.apply(position);
     }

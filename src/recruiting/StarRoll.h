@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -35,6 +36,8 @@ public:
     // A prospect's stars as an index of the rules: 1..5, and 0 for anything else (no draw,
     // never passes).
     static std::uint8_t index(int stars) { return stars >= 1 && stars <= 5 ? static_cast<std::uint8_t>(stars) : 0; }
+    // Where the row of a prospect's stars starts in the tables: the walk adds the bands to it.
+    static std::uint16_t row(int stars) { return static_cast<std::uint16_t>(index(stars) * 64u); }
 
     explicit StarRoll(float prestige)
     {
@@ -50,32 +53,35 @@ public:
                     ++k;
                 }
             }
-            const std::array<std::uint8_t, 64>& row = stars == 1 ? kPassesUndrawn : kFromChance[k];
-            std::copy(row.begin(), row.end(), outcomes_.begin() + stars * 64);
+            const std::size_t kind = stars == 1 ? kOneStar : k;
+            std::copy(kKinds.passes[kind].begin(), kKinds.passes[kind].end(), passes_.begin() + row(stars));
+            std::copy(kKinds.drawn[kind].begin(), kKinds.drawn[kind].end(), drawn_.begin() + row(stars));
         }
     }
 
-    struct Outcome {
-        bool passed;
-        unsigned drawn;
-    };
-
-    // The roll of a prospect of star index `index` on the bands of the next three draws of
-    // the stream (more than the roll may take; it takes `drawn` of them).
-    Outcome operator()(std::uint8_t index, unsigned bands) const
-    {
-        const unsigned outcome = outcomes_[index * 64u + bands];
-        return {(outcome & 1u) != 0, outcome >> 1u};
-    }
+    // Where the outcome of a roll of a prospect whose row() is `row` on the bands of the next
+    // three draws of the stream lies in passes() and drawn().
+    static unsigned at(unsigned row, unsigned bands) { return row + bands; }
+    // Whether that roll passed (1) or not (0).
+    unsigned passes(unsigned at) const { return passes_[at]; }
+    // How many of the three draws it took.
+    unsigned drawn(unsigned at) const { return drawn_[at]; }
 
 private:
-    // A roll's outcomes by the three bands (the first draw's in the low two bits): passed
-    // in bit 0, the draws taken above it. A roll depends only on the first chance it
+    // The kinds of roll by the three bands (the first draw's in the low two bits): whether
+    // it passed and how many draws it took, in two tables, so that the walk adds each where
+    // it goes without unpacking a packed byte. A roll depends only on the first chance it
     // tries, so there are four kinds of roll, made here once by trying the chances one by
-    // one; the last (no chance reached) never passes and draws nothing.
-    static constexpr std::array<std::array<std::uint8_t, 64>, kChances.size() + 1> kFromChance = [] {
-        std::array<std::array<std::uint8_t, 64>, kChances.size() + 1> rows{};
-        for (std::size_t k = 0; k < rows.size(); ++k) {
+    // one; the fourth (no chance reached) never passes and draws nothing. A fifth kind is
+    // the one star's, which passes without a draw.
+    static constexpr std::size_t kOneStar = kChances.size() + 1;
+    struct Kinds {
+        std::array<std::array<std::uint8_t, 64>, kOneStar + 1> passes;
+        std::array<std::array<std::uint8_t, 64>, kOneStar + 1> drawn;
+    };
+    static constexpr Kinds kKinds = [] {
+        Kinds kinds{};
+        for (std::size_t k = 0; k <= kChances.size(); ++k) {
             for (unsigned bands = 0; bands < 64; ++bands) {
                 bool passed = false;
                 unsigned drawn = 0;
@@ -83,20 +89,17 @@ private:
                     const unsigned drawBand = (bands >> (2 * drawn)) & 3u;
                     passed = drawBand < 3 - chance;
                 }
-                rows[k][bands] = static_cast<std::uint8_t>(passed | (drawn << 1));
+                kinds.passes[k][bands] = passed;
+                kinds.drawn[k][bands] = static_cast<std::uint8_t>(drawn);
             }
         }
-        return rows;
-    }();
-    // One star: passes without a draw.
-    static constexpr std::array<std::uint8_t, 64> kPassesUndrawn = [] {
-        std::array<std::uint8_t, 64> row{};
-        row.fill(1);
-        return row;
+        kinds.passes[kOneStar].fill(1);
+        return kinds;
     }();
 
-    // By star index and the three bands: that star's row of the kind its threshold gives.
-    std::array<std::uint8_t, 6 * 64> outcomes_{};
+    // By row(stars) + the three bands: that star's roll of the kind its threshold gives.
+    std::array<std::uint8_t, 6 * 64> passes_{};
+    std::array<std::uint8_t, 6 * 64> drawn_{};
 };
 
 // The draws of rand(0, 100) of a walk that draws nothing else, as StarRoll's bands, worked
@@ -140,39 +143,40 @@ public:
     StarDraws(const StarDraws&) = delete;
     StarDraws& operator=(const StarDraws&) = delete;
 
-    // Rolls `count` prospects in turn on the draws: prospect k's star index is `rule(k)`,
-    // and `use(k, outcome)` is told his roll.
+    // Rolls `count` prospects (at most 64) in turn on the draws, prospect k's stars given by
+    // rows[k] (StarRoll::row); bit k of the result is set when his roll passed. A walk rolls
+    // its prospects in such pieces, each starting where the last one ended: the draws go on
+    // from where it left them.
     //
     // The rolls go in runs of as many as the draws worked out can take whatever their
     // outcomes (three draws each at most), so that a roll does not ask whether a refill is
     // due and the run keeps its place in the draws in a register; the refill comes between
     // runs, when fewer than three draws are left, as it would come roll by roll.
-    template <class Rule, class Use>
-    void roll(const StarRoll& starRoll, std::size_t count, Rule&& rule, Use&& use)
+    std::uint64_t passes(const StarRoll& starRoll, const std::uint16_t* rows, std::size_t count)
     {
-        roll(starRoll, 0, count, rule, use);
-    }
-
-    // Rolls prospects `first` to `last` - 1 the same way. A walk may be rolled in pieces,
-    // each starting where the last one ended: the draws go on from where it left them.
-    template <class Rule, class Use>
-    void roll(const StarRoll& starRoll, std::size_t first, std::size_t last, Rule&& rule, Use&& use)
-    {
-        for (std::size_t k = first; k < last;) {
+        assert(count <= 64);
+        // The passes, the latest roll in bit 0: one add a roll puts each in, where setting
+        // bit k would take a shift by k; reversed into place at the end.
+        std::uint64_t latestFirst = 0;
+        for (std::size_t k = 0; k < count;) {
             if (pos_ + 3 > kAhead) {
                 refill();
             }
-            const std::size_t end = std::min(last, k + (kAhead - pos_) / 3);
+            const std::size_t end = std::min(count, k + (kAhead - pos_) / 3);
             // ahead[j]: the bands of the draws j, j + 1 and j + 2 from the next one not taken.
             const std::uint8_t* const ahead = codes_.data() + pos_ + 2;
             std::size_t taken = 0;
+            // Unrolled: the rolls of a run are counted, so most need no test of the count.
+#pragma GCC unroll 8
             for (; k < end; ++k) {
-                const StarRoll::Outcome outcome = starRoll(rule(k), ahead[taken]);
-                taken += outcome.drawn;
-                use(k, outcome);
+                const unsigned at = StarRoll::at(rows[k], ahead[taken]);
+                latestFirst = latestFirst * 2 + starRoll.passes(at);
+                taken += starRoll.drawn(at);
             }
             pos_ += taken;
         }
+        // Reversed, the first roll is in bit 63 and the last in bit 64 - count.
+        return count == 0 ? 0 : reverseBits(latestFirst) >> (64 - count);
     }
 
 private:
@@ -190,6 +194,16 @@ private:
         }
         return bands;
     }();
+
+    // The bits of `x` in the opposite order: bytes swapped, then within each byte its
+    // halves, quarters and bits.
+    static std::uint64_t reverseBits(std::uint64_t x)
+    {
+        x = __builtin_bswap64(x);
+        x = ((x >> 4) & 0x0F0F0F0F0F0F0F0Fu) | ((x & 0x0F0F0F0F0F0F0F0Fu) << 4);
+        x = ((x >> 2) & 0x3333333333333333u) | ((x & 0x3333333333333333u) << 2);
+        return ((x >> 1) & 0x5555555555555555u) | ((x & 0x5555555555555555u) << 1);
+    }
 
     static std::uint64_t draw(random_detail::State& state) { return (random_detail::next(state) >> 32) * kRange; }
     static bool accepted(std::uint64_t m) { return static_cast<std::uint32_t>(m) >= kThreshold; }
@@ -215,14 +229,10 @@ private:
         unsigned window = window_;
         std::size_t count = from;
         for (std::size_t block = 1; block < marks_.size(); ++block) {
-            while (count < block * kBlock) {
-                count += put(draw(s_), count, window);
-            }
+            drawTo(block * kBlock, count, window);
             std::copy(std::begin(s_), std::end(s_), marks_[block].begin());
         }
-        while (count < kAhead - 3) {
-            count += put(draw(s_), count, window);
-        }
+        drawTo(kAhead - 3, count, window);
         while (count < kAhead) {
             if (put(draw(s_), count, window)) {
                 std::copy(std::begin(s_), std::end(s_), last_[count - (kAhead - 3)].begin());
@@ -230,6 +240,21 @@ private:
             }
         }
         window_ = window;
+    }
+
+    // The draws from position `count` up to `to`. An output is thrown away only 96 times in
+    // 2^32, so the draws go as a counted loop (unrolled, without a test of the count per
+    // draw) that stops early only at a thrown-away output, which is skipped.
+    void drawTo(std::size_t to, std::size_t& count, unsigned& window)
+    {
+        while (count < to) {
+#pragma GCC unroll 8
+            for (; count < to; ++count) {
+                if (!put(draw(s_), count, window)) {
+                    break;
+                }
+            }
+        }
     }
 
     // Puts the draw of output product `m` at position `count` unless it is thrown away;

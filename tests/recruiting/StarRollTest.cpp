@@ -63,8 +63,8 @@ State previous(const State& after)
 }
 
 // Rolls `stars` (one prospect each) both ways from Rand's current state; the passes must
-// match one by one and Rand must end in the same state. With a `piece`, the walk on the
-// draws worked out ahead is rolled that many prospects at a time.
+// match one by one and Rand must end in the same state. The walk on the draws worked out
+// ahead is rolled a word of 64 prospects at a time, or, with a `piece`, that many at a time.
 void expectSameRolls(float prestige, const std::vector<int>& stars, std::size_t piece = 0)
 {
     const State start = randState();
@@ -75,20 +75,25 @@ void expectSameRolls(float prestige, const std::vector<int>& stars, std::size_t 
     const State expectedEnd = randState();
 
     setRandState(start);
+    std::vector<std::uint16_t> rows;
+    for (const int star : stars) {
+        rows.push_back(StarRoll::row(star));
+    }
     std::vector<bool> passed;
     {
         const StarRoll roll(prestige);
         StarDraws draws;
-        const auto rule = [&](std::size_t k) { return StarRoll::index(stars[k]); };
-        const auto use = [&](std::size_t k, StarRoll::Outcome outcome) {
-            EXPECT_EQ(k, passed.size());
-            passed.push_back(outcome.passed);
-        };
-        if (piece == 0) {
-            draws.roll(roll, stars.size(), rule, use);
-        } else {
-            for (std::size_t first = 0; first < stars.size(); first += piece) {
-                draws.roll(roll, first, std::min(stars.size(), first + piece), rule, use);
+        // A piece longer than a word goes as words, and what is left of it.
+        const std::size_t each = piece == 0 ? stars.size() : piece;
+        for (std::size_t first = 0; first < stars.size(); first += each) {
+            const std::size_t end = std::min(stars.size(), first + each);
+            for (std::size_t from = first; from < end; from += 64) {
+                const std::size_t count = std::min<std::size_t>(end - from, 64);
+                const std::uint64_t word = draws.passes(roll, rows.data() + from, count);
+                for (std::size_t k = 0; k < count; ++k) {
+                    passed.push_back(((word >> k) & 1u) != 0);
+                }
+                EXPECT_EQ(word >> 1 >> (count - 1), 0u) << "a pass beyond the prospects rolled";
             }
         }
     }

@@ -285,19 +285,37 @@ public:
         Starters(const GameManager& gm, const Team& team) : gm_(gm), team_(&team) {}
         // The first `count` of them (fewer when the chart runs out).
         std::span<const int> of(std::string_view code, int count) const;
+        // The same for the chart at `chart` in depthChartPositions.
+        std::span<const int> of(std::size_t chart, int count) const;
+        // What `count` starters of the chart at `chart` add to a unit overall: each adds
+        // weight / count of his overall, truncated by itself.
+        int share(std::size_t chart, double weight, int count) const;
         // Reads another team's charts from now on, keeping the room already made for them
         // (the weekly game plans go through every team with one).
         void reset(const Team& team);
 
     private:
+        // A share once worked out. The computer weighs eight offensive and three defensive
+        // playbooks on the same charts, and most of them start as many at a chart as another.
+        // `round` tells the team it was worked out for, so moving on forgets them all at once.
+        struct Share {
+            double weight = 0.0;
+            int sum = 0;
+            unsigned round = 0;
+        };
+        // Groups of up to this many keep their share (a side fields eleven); larger ones are
+        // worked out each time.
+        static constexpr std::size_t kKeptShares = 12;
         struct Chart {
             std::vector<int> overalls;
             std::size_t next = 0; // chart entries read so far
             bool known = false;   // the chart was looked up
             const std::vector<std::string>* uids = nullptr;
+            std::array<Share, kKeptShares> shares{};
         };
         const GameManager& gm_;
         const Team* team_;
+        unsigned round_ = 1; // never 0, the round of a share not yet worked out
         mutable std::array<Chart, depthChartPositions.size()> charts_;
     };
 

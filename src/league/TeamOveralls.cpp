@@ -15,9 +15,20 @@ namespace gd {
 
 namespace {
 
+// The index of a chart code, worked out when the program is built.
+consteval std::size_t chartAt(std::string_view code)
+{
+    for (std::size_t i = 0; i < Team::depthChartPositions.size(); ++i) {
+        if (Team::depthChartPositions[i] == code) {
+            return i;
+        }
+    }
+    throw "not a chart code"; // fails the build
+}
+
 // One starting group of a unit: its chart, its share of the unit and how many start.
 struct Group {
-    std::string_view chart;
+    std::size_t chart;
     double weight;
     int count;
 };
@@ -28,23 +39,21 @@ int unitOverall(const Team::Starters& starters, std::span<const Group> groups)
 {
     int total = 0;
     for (const Group& group : groups) {
-        for (const int overall : starters.of(group.chart, group.count)) {
-            total += static_cast<int>(group.weight / group.count * overall);
-        }
+        total += starters.share(group.chart, group.weight, group.count);
     }
     return total;
 }
 
 // A boost group's strength: the mean overall of its starters, an empty place counting 0,
 // in single precision.
-float groupValue(const Team::Starters& starters, std::string_view code, int count)
+float groupValue(const Team::Starters& starters, std::size_t chart, int count)
 {
     float value = 0.0f;
     if (count <= 0) {
         return value;
     }
     const float share = 1.0f / static_cast<float>(count);
-    for (const int overall : starters.of(code, count)) {
+    for (const int overall : starters.of(chart, count)) {
         value += static_cast<float>(overall) * share;
     }
     return value;
@@ -78,6 +87,14 @@ const DefensivePlaybook* defensiveOf(const GameManager& gm, const Team& team)
 void Team::Starters::reset(const Team& team)
 {
     team_ = &team;
+    // The last team's shares now belong to an older round (after four billion teams the
+    // round would come back to 0, which no share of this one carries: start over instead).
+    if (++round_ == 0) {
+        round_ = 1;
+        for (Chart& chart : charts_) {
+            chart.shares.fill(Share{});
+        }
+    }
     for (Chart& chart : charts_) {
         chart.overalls.clear();
         chart.next = 0;
@@ -88,18 +105,20 @@ void Team::Starters::reset(const Team& team)
 
 std::span<const int> Team::Starters::of(std::string_view code, int count) const
 {
-    if (count <= 0 || !gm_.playerManager) {
-        return {};
-    }
     const int index = depthChartIndex(code);
-    if (index < 0) {
+    return index < 0 ? std::span<const int>{} : of(static_cast<std::size_t>(index), count);
+}
+
+std::span<const int> Team::Starters::of(std::size_t index, int count) const
+{
+    if (count <= 0 || !gm_.playerManager || index >= charts_.size()) {
         return {};
     }
-    Chart& chart = charts_[static_cast<std::size_t>(index)];
+    Chart& chart = charts_[index];
     const auto wanted = static_cast<std::size_t>(count);
     if (!chart.known) {
         chart.known = true;
-        chart.uids = team_->findChart(code);
+        chart.uids = team_->findChart(depthChartPositions[index]);
         chart.overalls.reserve(wanted);
     }
     while (chart.uids && chart.overalls.size() < wanted && chart.next < chart.uids->size()) {
@@ -109,6 +128,28 @@ std::span<const int> Team::Starters::of(std::string_view code, int count) const
         }
     }
     return {chart.overalls.data(), std::min(wanted, chart.overalls.size())};
+}
+
+int Team::Starters::share(std::size_t index, double weight, int count) const
+{
+    // Each starter's share is truncated by itself, so a group's sum is the same whichever
+    // group came before it, and the charts do not change while a Starters reads them: a
+    // share kept for the same chart, count and weight is the sum the walk would give.
+    const auto add = [&] {
+        int sum = 0;
+        for (const int overall : of(index, count)) {
+            sum += static_cast<int>(weight / count * overall);
+        }
+        return sum;
+    };
+    if (index >= charts_.size() || count < 0 || static_cast<std::size_t>(count) >= kKeptShares) {
+        return add();
+    }
+    Share& kept = charts_[index].shares[static_cast<std::size_t>(count)];
+    if (kept.round != round_ || kept.weight != weight) {
+        kept = Share{weight, add(), round_};
+    }
+    return kept.sum;
 }
 
 int Team::getOffenseOverall(GameManager& gm) const
@@ -123,11 +164,11 @@ int Team::getOffenseOverall(GameManager& gm, const Starters& starters) const
         return 0;
     }
     const std::array<Group, 5> groups = {{
-        {"QB", 0.17, 1},
-        {"HB", 0.20, playbook->hb},
-        {"WR", 0.25, playbook->wr},
-        {"TE", 0.10, playbook->te},
-        {"OL", 0.28, playbook->ol},
+        {chartAt("QB"), 0.17, 1},
+        {chartAt("HB"), 0.20, playbook->hb},
+        {chartAt("WR"), 0.25, playbook->wr},
+        {chartAt("TE"), 0.10, playbook->te},
+        {chartAt("OL"), 0.28, playbook->ol},
     }};
     return unitOverall(starters, groups);
 }
@@ -144,10 +185,10 @@ int Team::getDefenseOverall(GameManager& gm, const Starters& starters) const
         return 0;
     }
     const std::array<Group, 4> groups = {{
-        {"DL", 0.36, playbook->dl},
-        {"LB", 0.36, playbook->lb},
-        {"CB", 0.16, playbook->cb},
-        {"S", 0.12, playbook->s},
+        {chartAt("DL"), 0.36, playbook->dl},
+        {chartAt("LB"), 0.36, playbook->lb},
+        {chartAt("CB"), 0.16, playbook->cb},
+        {chartAt("S"), 0.12, playbook->s},
     }};
     return unitOverall(starters, groups);
 }
@@ -155,10 +196,10 @@ int Team::getDefenseOverall(GameManager& gm, const Starters& starters) const
 namespace {
 
 constexpr std::array<Group, 4> kSpecialTeams = {{
-    {"K", 0.50, 1},
-    {"P", 0.10, 1},
-    {"KR", 0.20, 1},
-    {"PR", 0.20, 1},
+    {chartAt("K"), 0.50, 1},
+    {chartAt("P"), 0.10, 1},
+    {chartAt("KR"), 0.20, 1},
+    {chartAt("PR"), 0.20, 1},
 }};
 
 } // namespace
@@ -191,18 +232,20 @@ void Team::setBoosts(GameManager& gm, const Starters& starters)
 {
     if (const OffensivePlaybook* playbook = offensiveOf(gm, *this)) {
         const std::array<float, OFF_BOOST_GROUPS> values = {
-            groupValue(starters, "QB", 1),           groupValue(starters, "HB", playbook->hb),
-            groupValue(starters, "WR", playbook->wr), groupValue(starters, "TE", playbook->te),
-            groupValue(starters, "OL", playbook->ol),
+            groupValue(starters, chartAt("QB"), 1),
+            groupValue(starters, chartAt("HB"), playbook->hb),
+            groupValue(starters, chartAt("WR"), playbook->wr),
+            groupValue(starters, chartAt("TE"), playbook->te),
+            groupValue(starters, chartAt("OL"), playbook->ol),
         };
         offBoost = weakest(values);
     }
     if (const DefensivePlaybook* playbook = defensiveOf(gm, *this)) {
         const std::array<float, DEF_BOOST_GROUPS> values = {
-            groupValue(starters, "DL", playbook->dl),
-            groupValue(starters, "LB", playbook->lb),
-            groupValue(starters, "CB", playbook->cb),
-            groupValue(starters, "S", playbook->s),
+            groupValue(starters, chartAt("DL"), playbook->dl),
+            groupValue(starters, chartAt("LB"), playbook->lb),
+            groupValue(starters, chartAt("CB"), playbook->cb),
+            groupValue(starters, chartAt("S"), playbook->s),
         };
         defBoost = weakest(values);
     }

@@ -1,5 +1,6 @@
 #include "core/Numbers.h"
 #include "core/Rand.h"
+#include "league/Playbook.h"
 #include "league/Player.h"
 #include "league/RosterRequirements.h"
 #include "league/Team.h"
@@ -107,6 +108,37 @@ TEST_F(TeamOverallsTest, StartersMovedToAnotherTeamReadOnlyItsCharts)
 
     starters.reset(*deep);
     EXPECT_EQ(deep->getOffenseOverall(gm(), starters), deepOffense);
+}
+
+// The computer weighs every playbook through one Starters, which keeps the shares it has
+// worked out: each playbook, whatever was weighed before it, must rate as with fresh charts.
+TEST_F(TeamOverallsTest, OneStartersWeighsEveryPlaybookAsFreshCharts)
+{
+    int next = 0;
+    for (const RosterRequirements::Requirement& row : RosterRequirements::table) {
+        for (int k = 0; k < row.create; ++k) {
+            sign(row.position, 41 + (next++ * 37) % 59); // uneven ratings: truncation shows
+        }
+    }
+    team.resetDepthChart(gm());
+
+    const Team::Starters starters(gm(), team);
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const auto& entry : gm().playbookManager->offensive) {
+            team.setPlaybook(entry.first);
+            EXPECT_EQ(team.getOffenseOverall(gm(), starters), team.getOffenseOverall(gm()))
+                << "offence " << static_cast<int>(entry.first);
+        }
+        for (const auto& entry : gm().playbookManager->defensive) {
+            team.setPlaybook(entry.first);
+            EXPECT_EQ(team.getDefenseOverall(gm(), starters), team.getDefenseOverall(gm()))
+                << "defence " << static_cast<int>(entry.first);
+        }
+    }
+    team.getOveralls(gm(), starters);
+    const int shared = team.overall;
+    team.getOveralls(gm());
+    EXPECT_EQ(shared, team.overall);
 }
 
 TEST_F(TeamOverallsTest, QuarterbacksWhoCannotPlayGiveNoShare)

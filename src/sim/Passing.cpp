@@ -6,6 +6,7 @@
 #include "sim/SimPassing.h"
 
 #include "core/Rand.h"
+#include "sim/CoverageContest.h"
 #include "sim/Game.h"
 #include "sim/SimDecision.h"
 #include "sim/SimDefense.h"
@@ -78,25 +79,43 @@ std::vector<Player*>& SimPassing::findOpen(std::span<Player*> receivers, std::sp
 {
     sortBySpeed(receivers);
     sortBySpeed(defenders);
-    std::vector<Player*>& open = game.openReceivers;
-    open.clear();
+    const coverage::Powers& powers = coverage::Powers::get();
+    const int depth = coverage::depthOf(passType);
     const float route = Rand::contestPower(40.0f); // what a route must beat
-    for (std::size_t i = 0; i < receivers.size(); ++i) {
-        Player& receiver = *receivers[i];
-        if (!Rand::contest(Rand::contestPower(own(game, receiver, &Player::routeRunning)), route)) {
-            continue; // a poor route: not open
+    std::vector<Player*>& open = game.openReceivers;
+    // Room for every receiver: each one who gets past his route is written in and counted
+    // by his coverage contest's result, without a branch on that coin toss.
+    open.resize(receivers.size());
+    std::size_t opened = 0;
+    RandBatch draws; // nothing else draws in this loop
+    // A receiver's route, then, when he runs it well, his contest with his man (the route
+    // rating counts in both). `coverer` names the man, drawing him when it must.
+    const auto runRoute = [&](Player& receiver, auto coverer) {
+        const float routeRunning = own(game, receiver, &Player::routeRunning);
+        if (!draws.contest(Rand::contestPower(routeRunning), route)) {
+            return; // a poor route: not open
         }
-        // Man to man down the two lists; receivers beyond the defenders draw a random one.
-        const Player* defender = nullptr;
-        if (i < defenders.size()) {
-            defender = defenders[i];
-        } else if (!defenders.empty()) {
-            defender = defenders[static_cast<std::size_t>(Rand::rand(0, static_cast<int>(defenders.size())))];
+        const Player* defender = coverer();
+        bool beaten = true; // nobody on him
+        if (defender) {
+            beaten = draws.contest(powers.receiver(routeRunning, own(game, receiver, &Player::speed), depth),
+                                   powers.defender(game, *defender));
         }
-        if (SimDefense::checkCoverage(receiver, defender, passType, game)) {
-            open.push_back(&receiver);
-        }
+        open[opened] = &receiver;
+        opened += beaten ? 1 : 0;
+    };
+    // Man to man down the two lists; receivers beyond the defenders draw a random one.
+    const std::size_t manned = std::min(receivers.size(), defenders.size());
+    for (std::size_t i = 0; i < manned; ++i) {
+        runRoute(*receivers[i], [&] { return defenders[i]; });
     }
+    const int count = static_cast<int>(defenders.size());
+    for (std::size_t i = manned; i < receivers.size(); ++i) {
+        runRoute(*receivers[i], [&]() -> const Player* {
+            return count > 0 ? defenders[static_cast<std::size_t>(draws.rand(0, count))] : nullptr;
+        });
+    }
+    open.resize(opened);
     return open;
 }
 

@@ -14,7 +14,6 @@
 #include "sim/SimRatings.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace gd {
 
@@ -134,15 +133,14 @@ Player* SimPassing::findTarget(std::span<Player*> receivers, std::span<Player*> 
     // Two different candidates; the quarterback favours the surer hands.
     const int count = static_cast<int>(candidates.size());
     const int a = Rand::randInt(0, count);
-    int b = Rand::randInt(0, count - 1);
-    if (b >= a) {
-        ++b;
-    }
-    Player* better = candidates[static_cast<std::size_t>(a)];
-    Player* other = candidates[static_cast<std::size_t>(b)];
-    if (other->catching > better->catching) {
-        std::swap(better, other);
-    }
+    // The second from the others: the draws pick the two at random, so the steps from
+    // them are picks of values, not branches.
+    const int b = Rand::randInt(0, count - 1);
+    Player* first = candidates[static_cast<std::size_t>(a)];
+    Player* second = candidates[static_cast<std::size_t>(b + (b >= a ? 1 : 0))];
+    const bool secondSurer = second->catching > first->catching;
+    Player* better = secondSurer ? second : first;
+    Player* other = secondSurer ? first : second;
     return Rand::randInt(0, 100) <= 30 ? other : better;
 }
 

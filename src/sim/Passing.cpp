@@ -59,7 +59,12 @@ void sortBySpeed(std::span<Player*> players)
 
 enum class Ending { Sack, Catch, Scramble };
 
-void creditScramble(Game& game, const Player& passer, int yl, int spot, int brokenTackles)
+// The rare endings below are kept out of line, as cold code: the common path of a pass
+// play (the throw, the catch and the tackle) then takes fewer instruction-cache lines.
+// They run the very steps, draws and credits in the same order as inline.
+
+// A scramble's rushing line, measured to `spot`.
+[[gnu::cold]] void creditScramble(Game& game, const Player& passer, int yl, int spot, int brokenTackles)
 {
     const auto gained = static_cast<float>(spot - yl);
     PlayerStat& sheet = game.getPlayer(passer); // found once for the four lines
@@ -67,6 +72,57 @@ void creditScramble(Game& game, const Player& passer, int yl, int spot, int brok
     sheet.updateStat(StatFamily::Rushing, StatKey::Yds, gained);
     sheet.updateStat(StatFamily::Rushing, StatKey::Lng, gained);
     sheet.updateStat(StatFamily::Rushing, StatKey::Brkt, static_cast<float>(brokenTackles));
+}
+
+// A sack: the loss, the sacker's tackle, sack and tackle for loss, the passer's sack, and
+// the blocker he beat (a random one of `beaten`).
+[[gnu::cold]] void creditSack(Game& game, const Player& sacker, const Player& passer,
+                              const std::vector<Player*>& beaten)
+{
+    game.yardline += Rand::randInt(-8, -2);
+    PlayerStat& sheet = game.getPlayer(sacker);
+    sheet.updateStat(StatFamily::Defense, StatKey::Tackle, 1.0f);
+    sheet.updateStat(StatFamily::Defense, StatKey::Sack, 1.0f);
+    sheet.updateStat(StatFamily::Defense, StatKey::Tfl, 1.0f);
+    game.credit(passer, StatFamily::Passing, StatKey::Sack, 1.0f);
+    if (!beaten.empty()) {
+        const auto who = static_cast<std::size_t>(Rand::randInt(0, static_cast<int>(beaten.size())));
+        game.credit(*beaten[who], StatFamily::Blocking, StatKey::SackAllowed, 1.0f);
+    }
+}
+
+// A pick: the credits, the turnover at the depth's spot and the return past `offense`.
+[[gnu::cold]] void creditInterception(Game& game, PlayerStat& passing, Player& defender, const Depth& depth,
+                                      std::span<Player* const> offense)
+{
+    using Result = Game::PlayResult;
+    passing.updateStat(StatFamily::Passing, StatKey::Int, 1.0f);
+    game.credit(defender, StatFamily::Defense, StatKey::Int, 1.0f);
+    game.playResult = Result::turnover;
+    game.yardline += Rand::randInt(depth.interceptionMin, depth.interceptionMax);
+    game.possessionChange(true);
+    if (SimGeneral::returns("INT", defender, offense, game)) {
+        game.playResult = Result::turnoverTD;
+    }
+}
+
+// The passer's run past the line, the linebackers and then the secondary: the tackler or
+// nullptr, with the tackles he broke.
+[[gnu::cold]] Player* scramble(Game& game, const Player& passer, const SimGetPlayers::Defense& defense,
+                               int& brokenTackles)
+{
+    const float speed = own(game, passer, &Player::speed);
+    game.yardline += static_cast<int>(speed * Rand::randF(0.01f, 0.02f));
+    Player* tackler = SimDefense::vsDefense(passer, defense.dLine, 0.01f, 0.02f, 3.0f, game);
+    if (!tackler) {
+        tackler = SimDefense::vsDefense(passer, defense.lineBacker, 0.01f, 0.03f, 1.5f, game);
+    }
+    if (!tackler) {
+        game.yardline += static_cast<int>(speed * Rand::randF(0.02f, 0.05f));
+        tackler = SimDefense::vsDefense(passer, defense.secondary, 0.02f, 0.05f, 0.65f, game);
+        brokenTackles = tackler ? 1 : 2;
+    }
+    return tackler;
 }
 
 } // namespace
@@ -87,14 +143,22 @@ std::vector<Player*>& SimPassing::findOpen(std::span<Player*> receivers, std::sp
     open.resize(receivers.size());
     std::size_t opened = 0;
     RandBatch draws; // nothing else draws in this loop
-    // A receiver's route, then, when he runs it well, his contest with his man (the route
-    // rating counts in both). `coverer` names the man, drawing him when it must.
-    const auto runRoute = [&](Player& receiver, auto coverer) {
+    // Man to man down the two lists; receivers beyond the defenders draw a random one.
+    const std::size_t manned = std::min(receivers.size(), defenders.size());
+    const int count = static_cast<int>(defenders.size());
+    for (std::size_t i = 0; i < receivers.size(); ++i) {
+        Player& receiver = *receivers[i];
+        // The route rating counts in both contests: it is worked out once.
         const float routeRunning = own(game, receiver, &Player::routeRunning);
         if (!draws.contest(Rand::contestPower(routeRunning), route)) {
-            return; // a poor route: not open
+            continue; // a poor route: not open
         }
-        const Player* defender = coverer();
+        const Player* defender = nullptr;
+        if (i < manned) {
+            defender = defenders[i];
+        } else if (count > 0) {
+            defender = defenders[static_cast<std::size_t>(draws.rand(0, count))];
+        }
         bool beaten = true; // nobody on him
         if (defender) {
             beaten = draws.contest(powers.receiver(routeRunning, own(game, receiver, &Player::speed), depth),
@@ -102,17 +166,6 @@ std::vector<Player*>& SimPassing::findOpen(std::span<Player*> receivers, std::sp
         }
         open[opened] = &receiver;
         opened += beaten ? 1 : 0;
-    };
-    // Man to man down the two lists; receivers beyond the defenders draw a random one.
-    const std::size_t manned = std::min(receivers.size(), defenders.size());
-    for (std::size_t i = 0; i < manned; ++i) {
-        runRoute(*receivers[i], [&] { return defenders[i]; });
-    }
-    const int count = static_cast<int>(defenders.size());
-    for (std::size_t i = manned; i < receivers.size(); ++i) {
-        runRoute(*receivers[i], [&]() -> const Player* {
-            return count > 0 ? defenders[static_cast<std::size_t>(draws.rand(0, count))] : nullptr;
-        });
     }
     open.resize(opened);
     return open;
@@ -202,17 +255,7 @@ void SimPassing::pass(int passType, Game& game)
     int brokenTackles = 0;
 
     if (tackler) {
-        game.yardline += Rand::randInt(-8, -2);
-        PlayerStat& sacker = game.getPlayer(*tackler);
-        sacker.updateStat(StatFamily::Defense, StatKey::Tackle, 1.0f);
-        sacker.updateStat(StatFamily::Defense, StatKey::Sack, 1.0f);
-        sacker.updateStat(StatFamily::Defense, StatKey::Tfl, 1.0f);
-        game.credit(*passer, StatFamily::Passing, StatKey::Sack, 1.0f);
-        const std::vector<Player*>& beaten = personnel.oline;
-        if (!beaten.empty()) {
-            const auto who = static_cast<std::size_t>(Rand::randInt(0, static_cast<int>(beaten.size())));
-            game.credit(*beaten[who], StatFamily::Blocking, StatKey::SackAllowed, 1.0f);
-        }
+        creditSack(game, *tackler, *passer, personnel.oline);
     } else {
         target = findTarget(offense.receiver, defense.secondary, passType, game);
         if (!target) {
@@ -233,14 +276,7 @@ void SimPassing::pass(int passType, Game& game)
             const int margin = open ? 10 : 125 - passer->passAccuracy;
 
             if (defender && intercepted(quality, open, *defender, game)) {
-                passing.updateStat(StatFamily::Passing, StatKey::Int, 1.0f);
-                game.credit(*defender, StatFamily::Defense, StatKey::Int, 1.0f);
-                game.playResult = Result::turnover;
-                game.yardline += Rand::randInt(depth.interceptionMin, depth.interceptionMax);
-                game.possessionChange(true);
-                if (SimGeneral::returns("INT", *defender, offense.all, game)) {
-                    game.playResult = Result::turnoverTD;
-                }
+                creditInterception(game, passing, *defender, depth, offense.all);
                 return;
             }
             const auto missed = [&](float against) {
@@ -307,17 +343,7 @@ void SimPassing::pass(int passType, Game& game)
     }
 
     if (ending == Ending::Scramble) {
-        const float speed = own(game, *passer, &Player::speed);
-        game.yardline += static_cast<int>(speed * Rand::randF(0.01f, 0.02f));
-        tackler = SimDefense::vsDefense(*passer, defense.dLine, 0.01f, 0.02f, 3.0f, game);
-        if (!tackler) {
-            tackler = SimDefense::vsDefense(*passer, defense.lineBacker, 0.01f, 0.03f, 1.5f, game);
-        }
-        if (!tackler) {
-            game.yardline += static_cast<int>(speed * Rand::randF(0.02f, 0.05f));
-            tackler = SimDefense::vsDefense(*passer, defense.secondary, 0.02f, 0.05f, 0.65f, game);
-            brokenTackles = tackler ? 1 : 2;
-        }
+        tackler = scramble(game, *passer, defense, brokenTackles);
     }
     personnel.tackler = tackler;
 

@@ -201,13 +201,22 @@ Player* SimPassing::findTarget(std::span<Player*> receivers, std::span<Player*> 
 
 bool SimPassing::intercepted(int quality, bool open, const Player& defender, Game& game)
 {
+    // A poor throw to a covered man is picked off when the defender's hands beat 80 and
+    // rand(0, 100) < 16; a fair one, covered or not, when they beat 85 and the roll is < 6.
+    // One contest with the numbers picked, not one written out per kind of throw.
+    int against = 0;
+    int below = 0;
     if (!open && quality == 0) {
-        return Rand::headToHead(theirs(game, defender, &Player::catching), 80.0f) && Rand::rand(0, 100) < 16;
+        against = 80;
+        below = 16;
+    } else if (quality == 1) {
+        against = 85;
+        below = 6;
+    } else {
+        return false; // a good throw, or a poor one to an open man, is nobody's but his
     }
-    if (quality == 1) {
-        return Rand::headToHead(theirs(game, defender, &Player::catching), 85.0f) && Rand::rand(0, 100) < 6;
-    }
-    return false; // a good throw, or a poor one to an open man, is nobody's but his
+    return Rand::headToHead(theirs(game, defender, &Player::catching), static_cast<float>(against)) &&
+           Rand::rand(0, 100) < below;
 }
 
 int SimPassing::passAttempt(const Player& player, int passType, Game& game)
@@ -279,21 +288,24 @@ void SimPassing::pass(int passType, Game& game)
                 creditInterception(game, passing, *defender, depth, offense.all);
                 return;
             }
-            const auto missed = [&](float against) {
-                return !Rand::headToHead(own(game, *target, &Player::catching), against);
-            };
             bool incomplete = false;
             if (!open && !Rand::headToHead(own(game, *passer, &Player::passAccuracy), static_cast<float>(margin + 70)) &&
                 Rand::rand(0, 10) < 9) {
                 incomplete = true; // thrown where only the defender could get it
-            } else if (quality == 0) {
-                incomplete = missed(static_cast<float>(margin + 50)) && Rand::rand(0, 10) <= 7;
             } else {
-                const bool dropped = quality == 1 ? missed(static_cast<float>(margin + 40)) && Rand::rand(0, 10) < 4
-                                                  : missed(static_cast<float>(margin + 30)) && Rand::rand(0, 10) < 3;
-                if (dropped) {
-                    receiving.updateStat(StatFamily::Receiving, StatKey::Drops, 1.0f);
-                    incomplete = true;
+                // The catch by throw quality: the target's hands against margin + `against`,
+                // and a miss falls incomplete when rand(0, 10) < `below` (a poor throw's
+                // "<= 7" is "< 8" on whole numbers). One contest, its numbers picked by the
+                // quality, in place of a branch on it per play.
+                struct Catch {
+                    int against, below;
+                };
+                static constexpr Catch kCatch[] = {{50, 8}, {40, 4}, {30, 3}};
+                const Catch& c = kCatch[static_cast<std::size_t>(quality)];
+                incomplete = !Rand::headToHead(own(game, *target, &Player::catching), static_cast<float>(margin + c.against)) &&
+                             Rand::rand(0, 10) < c.below;
+                if (incomplete && quality > 0) {
+                    receiving.updateStat(StatFamily::Receiving, StatKey::Drops, 1.0f); // a fair or good throw dropped
                 }
             }
             if (incomplete) {

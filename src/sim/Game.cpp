@@ -212,7 +212,10 @@ PlayerStat& Game::getPlayer(const std::string& playerID)
     // One hash of the uid for both the look-up and the insertion.
     auto [at, made] = playerStats.try_emplace(playerID);
     if (made) {
-        at.value() = std::make_unique<PlayerStat>();
+        // `new PlayerStat`, not make_unique's `new PlayerStat()`: that would zero every byte
+        // of the sheet before its members' own initialisers run, and those alone already
+        // give every family absent and every text empty.
+        at.value() = std::unique_ptr<PlayerStat>(new PlayerStat);
         at.value()->playerID = playerID;
     }
     return *at->second;

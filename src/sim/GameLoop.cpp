@@ -227,24 +227,35 @@ namespace {
     return player.injury;
 }
 
+// One side's injury rolls, in the order of its list. About one roll in five thousand hurts.
+inline void rollSide(Game& game, const InjuryManager& injuries, const PlayerList& side, RandBatch& draws)
+{
+    for (Player* player : side) {
+        const InjuryManager::Injury* injury = injuries.checkInjury(injuryGrade(game, *player), draws);
+        if (injury) [[unlikely]] {
+            const RandBatch::Pause pause(draws);
+            game.addInjury(*player, injury);
+        }
+    }
+}
+
 } // namespace
 
-void GameSimulator::addInjuries(Game& game)
+// Each side is walked on its own, without a loop over the two lists around the walks (that
+// loop cost some twenty instructions a step). Flattened because the compiler inlines the
+// roll at one call but not at two: as a call, each roll kept the batch in memory and took
+// twice the instructions. The draws are the same, in the same order.
+[[gnu::flatten]] void GameSimulator::addInjuries(Game& game)
 {
     const InjuryManager* injuries = game.gameManager.injuryManager;
     if (!injuries) {
         return;
     }
     // Some twenty rolls after every step, one player after the other: one batch for them.
+    // The defence rolls first, then the offence.
     RandBatch draws;
-    for (const PlayerList* side : {&game.getPlayers.defense.all, &game.getPlayers.offense.all}) {
-        for (Player* player : *side) {
-            if (const InjuryManager::Injury* injury = injuries->checkInjury(injuryGrade(game, *player), draws)) {
-                const RandBatch::Pause pause(draws);
-                game.addInjury(*player, injury);
-            }
-        }
-    }
+    rollSide(game, *injuries, game.getPlayers.defense.all, draws);
+    rollSide(game, *injuries, game.getPlayers.offense.all, draws);
 }
 
 void GameSimulator::checkInjury(Game& game, Player& player)

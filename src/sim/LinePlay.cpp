@@ -13,6 +13,40 @@ namespace gd {
 using rating::own;
 using rating::theirs;
 
+namespace {
+
+constexpr std::size_t kNoPancake = ~std::size_t{0};
+
+// The line battle's walk (see checkLine) from where it stands to the next pancake: returns
+// the blocker who made it, or kNoPancake once the blockers or the defenders have run out.
+// The rare credit is made by the caller, so the walk calls nothing and keeps the random
+// state in registers, and the credits still come in the order of the draws. In a pass
+// rush a hold is followed by the pancake's draw; a run has no such draw, and no branch on
+// the hold at all. Inline, so that the state stays in registers across the walks too.
+template <bool kPass>
+[[gnu::always_inline]] inline std::size_t walkLine(RandBatch& draws, const float* blocks, const float* beats,
+                                                   const float* pancakes, std::size_t& standing,
+                                                   std::size_t& waiting)
+{
+    while (standing > 0 && waiting > 0) {
+        const std::size_t b = standing - 1;
+        const std::size_t d = waiting - 1;
+        const bool held = draws.contest(blocks[b], beats[d]);
+        // The hold only says which of the two moves on: taken as a number, not a branch,
+        // since the draws make it a coin toss for the predictor.
+        standing -= static_cast<std::size_t>(!held);
+        waiting -= static_cast<std::size_t>(held);
+        if constexpr (kPass) {
+            if (held && draws.contest(blocks[b], pancakes[d])) {
+                return b;
+            }
+        }
+    }
+    return kNoPancake;
+}
+
+} // namespace
+
 template <class Blockers>
 std::vector<Player*>& SimDefense::checkLine(std::span<Player* const> dl, Blockers& blockers, int type, Game& game)
 {
@@ -21,46 +55,63 @@ std::vector<Player*>& SimDefense::checkLine(std::span<Player* const> dl, Blocker
     if (type != 0 && type != 1) {
         return free;
     }
-    // Defenders from the last to the first, each against the blockers still standing, from
-    // the last to the first: a beaten blocker is out of the play, so walking backwards lets
-    // him be taken out of the list without skipping the next one. Each blocker meets one
-    // defender after the other, so the contest power of his block is worked out once; the
-    // contests draw nothing but these rolls, from one batch.
-    int Player::*const block = type == 0 ? &Player::runBlocking : &Player::passBlocking;
-    std::vector<float>& blocks = game.blockerPowers;
-    blocks.clear();
-    for (const Player* blocker : blockers) {
-        blocks.push_back(Rand::contestPower(own(game, *blocker, block)));
+    const bool pass = type == 1;
+    const std::size_t blockerCount = blockers.size();
+    const std::size_t defenderCount = dl.size();
+    // Every contest power the battle can need, worked out before the first draw (raising a
+    // rating draws nothing, and the power table gives the float powf gives, so the order
+    // does not matter): each blocker's block, each defender's power to beat a block and, in
+    // a pass rush, the power a block must beat to pancake him.
+    std::vector<float>& powers = game.blockerPowers;
+    const std::size_t powerCount = blockerCount + (pass ? 2 : 1) * defenderCount;
+    if (powers.size() < powerCount) {
+        powers.resize(powerCount); // only ever grows: the play's writes cover what it reads
     }
+    float* const blocks = powers.data();
+    float* const beats = blocks + blockerCount;
+    float* const pancakes = beats + defenderCount;
+    int Player::*const block = pass ? &Player::passBlocking : &Player::runBlocking;
+    for (std::size_t b = 0; b < blockerCount; ++b) {
+        blocks[b] = Rand::contestPower(own(game, *blockers[b], block));
+    }
+    if (pass) {
+        for (std::size_t d = 0; d < defenderCount; ++d) {
+            const float rush = theirs(game, *dl[d], &Player::passRush);
+            beats[d] = Rand::contestPower(rush * 0.7f);
+            pancakes[d] = Rand::contestPower(rush * 7.0f);
+        }
+    } else {
+        for (std::size_t d = 0; d < defenderCount; ++d) {
+            beats[d] = Rand::contestPower(theirs(game, *dl[d], &Player::runStop) * 0.8f);
+        }
+    }
+
+    // Defenders from the last to the first meet the blockers still standing, from the last
+    // to the first. A blocker who holds his man stays up for the next defender; a beaten
+    // blocker is out of the play, and his man goes on to the blocker before him. So the
+    // battle is one walk down two stacks, one contest a step. Defenders left when the
+    // blockers run out are free.
     RandBatch draws;
-    for (std::size_t d = dl.size(); d-- > 0;) {
-        Player& defender = *dl[d];
-        // The power that beats a block. In a pass rush, the power a block must beat to
-        // pancake him is raised only once a blocker holds him (raising draws nothing).
-        float rush = 0.0f;
-        float beat = 0.0f;
-        if (type == 0) {
-            beat = Rand::contestPower(theirs(game, defender, &Player::runStop) * 0.8f);
-        } else {
-            rush = theirs(game, defender, &Player::passRush);
-            beat = Rand::contestPower(rush * 0.7f);
+    std::size_t standing = blockerCount; // blockers [0, standing) still up
+    std::size_t waiting = defenderCount; // defenders [0, waiting) not yet held or free
+    for (;;) {
+        const std::size_t pancaker = pass ? walkLine<true>(draws, blocks, beats, pancakes, standing, waiting)
+                                          : walkLine<false>(draws, blocks, beats, pancakes, standing, waiting);
+        if (pancaker == kNoPancake) {
+            break;
         }
-        bool held = false;
-        for (std::size_t b = blockers.size(); b-- > 0;) {
-            held = draws.contest(blocks[b], beat);
-            if (held) {
-                if (type == 1 && draws.contest(blocks[b], Rand::contestPower(rush * 7.0f))) {
-                    game.credit(*blockers[b], StatFamily::Blocking, StatKey::Pancake, 1.0f);
-                }
-                break;
-            }
-            game.getPlayers.oline.push_back(blockers[b]);
-            blockers.erase(blockers.begin() + static_cast<std::ptrdiff_t>(b));
-            blocks.erase(blocks.begin() + static_cast<std::ptrdiff_t>(b));
-        }
-        if (!held) {
-            free.push_back(&defender);
-        }
+        game.credit(*blockers[pancaker], StatFamily::Blocking, StatKey::Pancake, 1.0f);
+    }
+    // The beaten blockers, in the order they fell (from the end of the list down, so each
+    // is the last of it when it goes), leave the list for `oline`; the defenders still
+    // waiting when the blockers ran out are free, the last first.
+    std::vector<Player*>& beaten = game.getPlayers.oline;
+    for (std::size_t b = blockerCount; b-- > standing;) {
+        beaten.push_back(blockers[b]);
+        blockers.erase(blockers.begin() + static_cast<std::ptrdiff_t>(b));
+    }
+    for (std::size_t d = waiting; d-- > 0;) {
+        free.push_back(dl[d]);
     }
     return free;
 }

@@ -14,8 +14,12 @@ namespace gd {
 using rating::own;
 using rating::theirs;
 
-Player* SimDefense::vsDefense(const Player& ballCarrier, std::span<Player* const> defense, float min, float max,
-                              float favorOffense, Game& game)
+namespace {
+
+// vsDefense past at least one defender. Out of line, so that a run past nobody returns
+// before this loop's registers are saved.
+[[gnu::noinline]] Player* runPast(const Player& ballCarrier, std::span<Player* const> defense, float min, float max,
+                                  float favorOffense, Game& game)
 {
     const float speed = own(game, ballCarrier, &Player::speed);
     // attemptTackle against one defender after the other: the carrier's side is the same.
@@ -31,6 +35,20 @@ Player* SimDefense::vsDefense(const Player& ballCarrier, std::span<Player* const
     }
     game.yardline = std::min(game.yardline + gained, 100);
     return nullptr;
+}
+
+} // namespace
+
+Player* SimDefense::vsDefense(const Player& ballCarrier, std::span<Player* const> defense, float min, float max,
+                              float favorOffense, Game& game)
+{
+    if (defense.empty()) {
+        // Nobody to meet (most often the line's free rushers): no draws and no gain, so the
+        // carrier's ratings are not worked out for nothing.
+        game.yardline = std::min(game.yardline, 100);
+        return nullptr;
+    }
+    return runPast(ballCarrier, defense, min, max, favorOffense, game);
 }
 
 bool SimDefense::attemptTackle(const Player& runner, const Player& defender, float runnerBonus, Game& game)

@@ -1,3 +1,4 @@
+#include "core/Rand.h"
 #include "sim/SimDefense.h"
 #include "sim/SimGeneral.h"
 #include "sim/SimRushing.h"
@@ -5,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 namespace gd {
@@ -137,6 +139,26 @@ TEST_F(RunningTest, BeatenBlockersLeaveThePlayAndFreeDefendersComeLastFirst)
     EXPECT_EQ(game->getPlayers.oline, (std::vector<Player*>{original[3], original[2], original[1], original[0]}));
 }
 
+TEST_F(RunningTest, ADefenderPastABlockerMeetsTheNextAndAHolderTakesOnEveryManAfter)
+{
+    ball(40);
+    game->getPlayers.oline.clear();
+    std::vector<Player*> blockers = chart(offense(), "OL");
+    blockers.resize(3);
+    blockers[0]->runBlocking = 100000; // holds any of them
+    blockers[1]->runBlocking = 0;
+    blockers[2]->runBlocking = 0;
+    std::vector<Player*> line = chart(defense(), "DL");
+    line.resize(3);
+    for (Player* defender : line) {
+        defender->runStop = 1000; // past the weak blockers, held by the strong one
+    }
+    const std::vector<Player*> original = blockers;
+    EXPECT_TRUE(SimDefense::checkLine(line, blockers, 0, *game).empty());
+    EXPECT_EQ(blockers, (std::vector<Player*>{original[0]}));
+    EXPECT_EQ(game->getPlayers.oline, (std::vector<Player*>{original[2], original[1]}));
+}
+
 TEST_F(RunningTest, ABlockerWhoHoldsStaysInAndAPassBlockerCanPancakeHisMan)
 {
     ball(40);
@@ -208,6 +230,22 @@ TEST_F(RunningTest, ARunnerPastEveryDefenderKeepsAllHisGainsUpToTheGoal)
     ball(95);
     EXPECT_EQ(SimDefense::vsDefense(carrier, level, 0.05f, 0.1f, 1.0f, *game), nullptr);
     EXPECT_EQ(game->yardline, 100);
+}
+
+TEST_F(RunningTest, ARunPastNobodyDrawsNothingAndKeepsTheBallInTheField)
+{
+    // The line's free rushers are most often nobody: such a run must leave the generator
+    // where it was, or every later draw of the game would move.
+    const Player& carrier = *chart(offense(), "HB").front();
+    for (const int start : {40, 100, 104}) {
+        ball(start);
+        Rand::seed(11);
+        EXPECT_EQ(SimDefense::vsDefense(carrier, {}, 0.05f, 0.1f, 1.0f, *game), nullptr);
+        EXPECT_EQ(game->yardline, std::min(start, 100));
+        const int next = Rand::rand(0, 1000000);
+        Rand::seed(11);
+        EXPECT_EQ(next, Rand::rand(0, 1000000));
+    }
 }
 
 // ---- fumbles and returns -------------------------------------------------------------------

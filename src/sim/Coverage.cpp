@@ -3,6 +3,7 @@
 #include "sim/SimDefense.h"
 
 #include "core/Rand.h"
+#include "sim/CoverageContest.h"
 #include "sim/Game.h"
 #include "sim/SimRatings.h"
 
@@ -11,7 +12,21 @@
 namespace gd {
 
 using rating::own;
-using rating::theirs;
+
+namespace coverage {
+
+Powers::Powers()
+{
+    for (unsigned rating = 0; rating < kRatings; ++rating) {
+        const auto whole = static_cast<float>(rating);
+        for (std::size_t depth = 0; depth < kReceiver.size(); ++depth) {
+            receiver_[depth][rating] = Rand::contestPower(whole * kReceiver[depth]);
+        }
+        defender_[rating] = Rand::contestPower(whole);
+    }
+}
+
+} // namespace coverage
 
 Player* SimDefense::findCoveringPlayer(std::span<Player* const> secondary, std::span<Player* const> lb,
                                        int passType)
@@ -36,12 +51,10 @@ bool SimDefense::checkCoverage(const Player& receiver, const Player* defender, i
     if (!defender) {
         return true; // nobody on him
     }
-    static constexpr float kReceiver[] = {1.2f, 1.0f, 0.8f};
-    const int r = static_cast<int>(
-        (2.0f * own(game, receiver, &Player::routeRunning) + own(game, receiver, &Player::speed)) / 3.0f);
-    const int c = static_cast<int>(
-        (2.0f * theirs(game, *defender, &Player::coverage) + theirs(game, *defender, &Player::speed)) / 3.0f);
-    return Rand::headToHead(static_cast<float>(r) * kReceiver[std::clamp(passType, 0, 2)], static_cast<float>(c));
+    const coverage::Powers& powers = coverage::Powers::get();
+    return Rand::contest(powers.receiver(own(game, receiver, &Player::routeRunning), own(game, receiver, &Player::speed),
+                                         coverage::depthOf(passType)),
+                         powers.defender(game, *defender));
 }
 
 } // namespace gd

@@ -6,6 +6,7 @@
 #include "sim/SimPassing.h"
 
 #include "core/Rand.h"
+#include "sim/CoverageContest.h"
 #include "sim/Game.h"
 #include "sim/SimDecision.h"
 #include "sim/SimDefense.h"
@@ -13,7 +14,6 @@
 #include "sim/SimRatings.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace gd {
 
@@ -59,7 +59,12 @@ void sortBySpeed(std::span<Player*> players)
 
 enum class Ending { Sack, Catch, Scramble };
 
-void creditScramble(Game& game, const Player& passer, int yl, int spot, int brokenTackles)
+// The rare endings below are kept out of line, as cold code: the common path of a pass
+// play (the throw, the catch and the tackle) then takes fewer instruction-cache lines.
+// They run the very steps, draws and credits in the same order as inline.
+
+// A scramble's rushing line, measured to `spot`.
+[[gnu::cold]] void creditScramble(Game& game, const Player& passer, int yl, int spot, int brokenTackles)
 {
     const auto gained = static_cast<float>(spot - yl);
     PlayerStat& sheet = game.getPlayer(passer); // found once for the four lines
@@ -67,6 +72,57 @@ void creditScramble(Game& game, const Player& passer, int yl, int spot, int brok
     sheet.updateStat(StatFamily::Rushing, StatKey::Yds, gained);
     sheet.updateStat(StatFamily::Rushing, StatKey::Lng, gained);
     sheet.updateStat(StatFamily::Rushing, StatKey::Brkt, static_cast<float>(brokenTackles));
+}
+
+// A sack: the loss, the sacker's tackle, sack and tackle for loss, the passer's sack, and
+// the blocker he beat (a random one of `beaten`).
+[[gnu::cold]] void creditSack(Game& game, const Player& sacker, const Player& passer,
+                              const std::vector<Player*>& beaten)
+{
+    game.yardline += Rand::randInt(-8, -2);
+    PlayerStat& sheet = game.getPlayer(sacker);
+    sheet.updateStat(StatFamily::Defense, StatKey::Tackle, 1.0f);
+    sheet.updateStat(StatFamily::Defense, StatKey::Sack, 1.0f);
+    sheet.updateStat(StatFamily::Defense, StatKey::Tfl, 1.0f);
+    game.credit(passer, StatFamily::Passing, StatKey::Sack, 1.0f);
+    if (!beaten.empty()) {
+        const auto who = static_cast<std::size_t>(Rand::randInt(0, static_cast<int>(beaten.size())));
+        game.credit(*beaten[who], StatFamily::Blocking, StatKey::SackAllowed, 1.0f);
+    }
+}
+
+// A pick: the credits, the turnover at the depth's spot and the return past `offense`.
+[[gnu::cold]] void creditInterception(Game& game, PlayerStat& passing, Player& defender, const Depth& depth,
+                                      std::span<Player* const> offense)
+{
+    using Result = Game::PlayResult;
+    passing.updateStat(StatFamily::Passing, StatKey::Int, 1.0f);
+    game.credit(defender, StatFamily::Defense, StatKey::Int, 1.0f);
+    game.playResult = Result::turnover;
+    game.yardline += Rand::randInt(depth.interceptionMin, depth.interceptionMax);
+    game.possessionChange(true);
+    if (SimGeneral::returns("INT", defender, offense, game)) {
+        game.playResult = Result::turnoverTD;
+    }
+}
+
+// The passer's run past the line, the linebackers and then the secondary: the tackler or
+// nullptr, with the tackles he broke.
+[[gnu::cold]] Player* scramble(Game& game, const Player& passer, const SimGetPlayers::Defense& defense,
+                               int& brokenTackles)
+{
+    const float speed = own(game, passer, &Player::speed);
+    game.yardline += static_cast<int>(speed * Rand::randF(0.01f, 0.02f));
+    Player* tackler = SimDefense::vsDefense(passer, defense.dLine, 0.01f, 0.02f, 3.0f, game);
+    if (!tackler) {
+        tackler = SimDefense::vsDefense(passer, defense.lineBacker, 0.01f, 0.03f, 1.5f, game);
+    }
+    if (!tackler) {
+        game.yardline += static_cast<int>(speed * Rand::randF(0.02f, 0.05f));
+        tackler = SimDefense::vsDefense(passer, defense.secondary, 0.02f, 0.05f, 0.65f, game);
+        brokenTackles = tackler ? 1 : 2;
+    }
+    return tackler;
 }
 
 } // namespace
@@ -78,25 +134,40 @@ std::vector<Player*>& SimPassing::findOpen(std::span<Player*> receivers, std::sp
 {
     sortBySpeed(receivers);
     sortBySpeed(defenders);
-    std::vector<Player*>& open = game.openReceivers;
-    open.clear();
+    const coverage::Powers& powers = coverage::Powers::get();
+    const int depth = coverage::depthOf(passType);
     const float route = Rand::contestPower(40.0f); // what a route must beat
+    std::vector<Player*>& open = game.openReceivers;
+    // Room for every receiver: each one who gets past his route is written in and counted
+    // by his coverage contest's result, without a branch on that coin toss.
+    open.resize(receivers.size());
+    std::size_t opened = 0;
+    RandBatch draws; // nothing else draws in this loop
+    // Man to man down the two lists; receivers beyond the defenders draw a random one.
+    const std::size_t manned = std::min(receivers.size(), defenders.size());
+    const int count = static_cast<int>(defenders.size());
     for (std::size_t i = 0; i < receivers.size(); ++i) {
         Player& receiver = *receivers[i];
-        if (!Rand::contest(Rand::contestPower(own(game, receiver, &Player::routeRunning)), route)) {
+        // The route rating counts in both contests: it is worked out once.
+        const float routeRunning = own(game, receiver, &Player::routeRunning);
+        if (!draws.contest(Rand::contestPower(routeRunning), route)) {
             continue; // a poor route: not open
         }
-        // Man to man down the two lists; receivers beyond the defenders draw a random one.
         const Player* defender = nullptr;
-        if (i < defenders.size()) {
+        if (i < manned) {
             defender = defenders[i];
-        } else if (!defenders.empty()) {
-            defender = defenders[static_cast<std::size_t>(Rand::rand(0, static_cast<int>(defenders.size())))];
+        } else if (count > 0) {
+            defender = defenders[static_cast<std::size_t>(draws.rand(0, count))];
         }
-        if (SimDefense::checkCoverage(receiver, defender, passType, game)) {
-            open.push_back(&receiver);
+        bool beaten = true; // nobody on him
+        if (defender) {
+            beaten = draws.contest(powers.receiver(routeRunning, own(game, receiver, &Player::speed), depth),
+                                   powers.defender(game, *defender));
         }
+        open[opened] = &receiver;
+        opened += beaten ? 1 : 0;
     }
+    open.resize(opened);
     return open;
 }
 
@@ -115,15 +186,14 @@ Player* SimPassing::findTarget(std::span<Player*> receivers, std::span<Player*> 
     // Two different candidates; the quarterback favours the surer hands.
     const int count = static_cast<int>(candidates.size());
     const int a = Rand::randInt(0, count);
-    int b = Rand::randInt(0, count - 1);
-    if (b >= a) {
-        ++b;
-    }
-    Player* better = candidates[static_cast<std::size_t>(a)];
-    Player* other = candidates[static_cast<std::size_t>(b)];
-    if (other->catching > better->catching) {
-        std::swap(better, other);
-    }
+    // The second from the others: the draws pick the two at random, so the steps from
+    // them are picks of values, not branches.
+    const int b = Rand::randInt(0, count - 1);
+    Player* first = candidates[static_cast<std::size_t>(a)];
+    Player* second = candidates[static_cast<std::size_t>(b + (b >= a ? 1 : 0))];
+    const bool secondSurer = second->catching > first->catching;
+    Player* better = secondSurer ? second : first;
+    Player* other = secondSurer ? first : second;
     return Rand::randInt(0, 100) <= 30 ? other : better;
 }
 
@@ -131,13 +201,22 @@ Player* SimPassing::findTarget(std::span<Player*> receivers, std::span<Player*> 
 
 bool SimPassing::intercepted(int quality, bool open, const Player& defender, Game& game)
 {
+    // A poor throw to a covered man is picked off when the defender's hands beat 80 and
+    // rand(0, 100) < 16; a fair one, covered or not, when they beat 85 and the roll is < 6.
+    // One contest with the numbers picked, not one written out per kind of throw.
+    int against = 0;
+    int below = 0;
     if (!open && quality == 0) {
-        return Rand::headToHead(theirs(game, defender, &Player::catching), 80.0f) && Rand::rand(0, 100) < 16;
+        against = 80;
+        below = 16;
+    } else if (quality == 1) {
+        against = 85;
+        below = 6;
+    } else {
+        return false; // a good throw, or a poor one to an open man, is nobody's but his
     }
-    if (quality == 1) {
-        return Rand::headToHead(theirs(game, defender, &Player::catching), 85.0f) && Rand::rand(0, 100) < 6;
-    }
-    return false; // a good throw, or a poor one to an open man, is nobody's but his
+    return Rand::headToHead(theirs(game, defender, &Player::catching), static_cast<float>(against)) &&
+           Rand::rand(0, 100) < below;
 }
 
 int SimPassing::passAttempt(const Player& player, int passType, Game& game)
@@ -185,17 +264,7 @@ void SimPassing::pass(int passType, Game& game)
     int brokenTackles = 0;
 
     if (tackler) {
-        game.yardline += Rand::randInt(-8, -2);
-        PlayerStat& sacker = game.getPlayer(*tackler);
-        sacker.updateStat(StatFamily::Defense, StatKey::Tackle, 1.0f);
-        sacker.updateStat(StatFamily::Defense, StatKey::Sack, 1.0f);
-        sacker.updateStat(StatFamily::Defense, StatKey::Tfl, 1.0f);
-        game.credit(*passer, StatFamily::Passing, StatKey::Sack, 1.0f);
-        const std::vector<Player*>& beaten = personnel.oline;
-        if (!beaten.empty()) {
-            const auto who = static_cast<std::size_t>(Rand::randInt(0, static_cast<int>(beaten.size())));
-            game.credit(*beaten[who], StatFamily::Blocking, StatKey::SackAllowed, 1.0f);
-        }
+        creditSack(game, *tackler, *passer, personnel.oline);
     } else {
         target = findTarget(offense.receiver, defense.secondary, passType, game);
         if (!target) {
@@ -216,31 +285,27 @@ void SimPassing::pass(int passType, Game& game)
             const int margin = open ? 10 : 125 - passer->passAccuracy;
 
             if (defender && intercepted(quality, open, *defender, game)) {
-                passing.updateStat(StatFamily::Passing, StatKey::Int, 1.0f);
-                game.credit(*defender, StatFamily::Defense, StatKey::Int, 1.0f);
-                game.playResult = Result::turnover;
-                game.yardline += Rand::randInt(depth.interceptionMin, depth.interceptionMax);
-                game.possessionChange(true);
-                if (SimGeneral::returns("INT", *defender, offense.all, game)) {
-                    game.playResult = Result::turnoverTD;
-                }
+                creditInterception(game, passing, *defender, depth, offense.all);
                 return;
             }
-            const auto missed = [&](float against) {
-                return !Rand::headToHead(own(game, *target, &Player::catching), against);
-            };
             bool incomplete = false;
             if (!open && !Rand::headToHead(own(game, *passer, &Player::passAccuracy), static_cast<float>(margin + 70)) &&
                 Rand::rand(0, 10) < 9) {
                 incomplete = true; // thrown where only the defender could get it
-            } else if (quality == 0) {
-                incomplete = missed(static_cast<float>(margin + 50)) && Rand::rand(0, 10) <= 7;
             } else {
-                const bool dropped = quality == 1 ? missed(static_cast<float>(margin + 40)) && Rand::rand(0, 10) < 4
-                                                  : missed(static_cast<float>(margin + 30)) && Rand::rand(0, 10) < 3;
-                if (dropped) {
-                    receiving.updateStat(StatFamily::Receiving, StatKey::Drops, 1.0f);
-                    incomplete = true;
+                // The catch by throw quality: the target's hands against margin + `against`,
+                // and a miss falls incomplete when rand(0, 10) < `below` (a poor throw's
+                // "<= 7" is "< 8" on whole numbers). One contest, its numbers picked by the
+                // quality, in place of a branch on it per play.
+                struct Catch {
+                    int against, below;
+                };
+                static constexpr Catch kCatch[] = {{50, 8}, {40, 4}, {30, 3}};
+                const Catch& c = kCatch[static_cast<std::size_t>(quality)];
+                incomplete = !Rand::headToHead(own(game, *target, &Player::catching), static_cast<float>(margin + c.against)) &&
+                             Rand::rand(0, 10) < c.below;
+                if (incomplete && quality > 0) {
+                    receiving.updateStat(StatFamily::Receiving, StatKey::Drops, 1.0f); // a fair or good throw dropped
                 }
             }
             if (incomplete) {
@@ -290,17 +355,7 @@ void SimPassing::pass(int passType, Game& game)
     }
 
     if (ending == Ending::Scramble) {
-        const float speed = own(game, *passer, &Player::speed);
-        game.yardline += static_cast<int>(speed * Rand::randF(0.01f, 0.02f));
-        tackler = SimDefense::vsDefense(*passer, defense.dLine, 0.01f, 0.02f, 3.0f, game);
-        if (!tackler) {
-            tackler = SimDefense::vsDefense(*passer, defense.lineBacker, 0.01f, 0.03f, 1.5f, game);
-        }
-        if (!tackler) {
-            game.yardline += static_cast<int>(speed * Rand::randF(0.02f, 0.05f));
-            tackler = SimDefense::vsDefense(*passer, defense.secondary, 0.02f, 0.05f, 0.65f, game);
-            brokenTackles = tackler ? 1 : 2;
-        }
+        tackler = scramble(game, *passer, defense, brokenTackles);
     }
     personnel.tackler = tackler;
 

@@ -1,3 +1,4 @@
+#include "core/Rand.h"
 #include "sim/SimDefense.h"
 #include "sim/SimPassing.h"
 #include "sim/SimTestSupport.h"
@@ -206,6 +207,57 @@ TEST_F(PassingTest, AReceiverWithNobodyOnHimIsOpen)
     receivers.front()->routeRunning = 10000;
     std::vector<Player*> nobody;
     EXPECT_EQ(SimPassing::findOpen(receivers, nobody, 0, *game).size(), 1u);
+}
+
+// The coverage contest takes its sides' powers from a table of whole ratings: it must
+// decide, and draw, as headToHead(r x the depth's multiplier, c) of the effective ratings,
+// home edge and form included, on the table and off it.
+TEST_F(PassingTest, TheCoverageContestIsTheHeadToHeadOfBothSides)
+{
+    Player& receiver = *chart(offense(), "WR").front();
+    Player& defender = *chart(defense(), "CB").front();
+    struct Ratings {
+        int route, speed, coverage, defenderSpeed;
+    };
+    const Ratings ratings[] = {{0, 0, 0, 0},       {40, 95, 70, 88},        {99, 99, 10, 20},
+                               {100, 100, 100, 100}, {250, 255, 250, 255}, {10000, 50, 3, 10000}};
+    const float multiplier[] = {1.2f, 1.0f, 0.8f, 0.8f}; // any deeper type counts as long
+    const auto rating = [this](int side, const Player& player, int skill) {
+        return game->getSkill(side, player, static_cast<float>(skill));
+    };
+    for (const auto type : {Matchup::MatchupType::Bowl, Matchup::MatchupType::Conference}) {
+        newGame(type);
+        for (int possession : {0, 1}) {
+            ball(40);
+            game->possession = possession;
+            for (const Ratings& rated : ratings) {
+                receiver.routeRunning = rated.route;
+                receiver.speed = rated.speed;
+                defender.coverage = rated.coverage;
+                defender.speed = rated.defenderSpeed;
+                for (int form : {-1, 0, 1}) {
+                    receiver.streak = form;
+                    defender.streak = -form;
+                    const int r = static_cast<int>(
+                        (2.0f * rating(0, receiver, receiver.routeRunning) + rating(0, receiver, receiver.speed)) / 3.0f);
+                    const int c = static_cast<int>(
+                        (2.0f * rating(1, defender, defender.coverage) + rating(1, defender, defender.speed)) / 3.0f);
+                    for (int passType = 0; passType < 4; ++passType) {
+                        for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+                            Rand::seed(seed);
+                            const bool expected =
+                                Rand::headToHead(static_cast<float>(r) * multiplier[passType], static_cast<float>(c));
+                            const int nextExpected = Rand::rand(0, 1 << 30);
+                            Rand::seed(seed);
+                            EXPECT_EQ(SimDefense::checkCoverage(receiver, &defender, passType, *game), expected)
+                                << "r " << r << " c " << c << " type " << passType;
+                            EXPECT_EQ(Rand::rand(0, 1 << 30), nextExpected) << "the same draws";
+                        }
+                    }
+                }
+            }
+        }
+    }
 }
 
 TEST_F(PassingTest, WithNoOpenReceiverTheBetterHandsOfTwoAreThrownToMoreOften)

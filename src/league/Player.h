@@ -33,10 +33,19 @@ public:
     static constexpr int SKILL_COUNT = 16;
 
     // What a game reads of him on every play comes first and together, at the start of a
-    // cache line (the class is aligned to one): his position, skills, form and injury state
-    // fill two lines instead of lying across six, and a game reads some forty players a play.
+    // cache line (the class is aligned to one): his position, eligibility, form and skills
+    // fill two lines instead of lying across six, and a game reads some forty players a
+    // play. Whether he may play at all (redshirt and injury) is all in the first line: a
+    // pick reads that line alone for every player it passes over.
     Position position = Position::ATH;
     int redshirt = 0; // 0 none, 2 redshirting this season, 1 redshirt used
+    int injuryLength = 0;     // weeks the current injury still lasts
+    int playThroughInjury = 0; // 1 when he plays through his injury
+    int injuryType = -1;      // -1 healthy, else an InjuryManager::injuries id
+    int injury = 85;          // durability 0..100, the grade of his injury rolls
+    int streak = 0;           // form: -1 cold, 0 neutral, 1 hot
+    float confidence = 0.0f;  // this game's form score behind the streak; not saved
+    int overall = 35; // overall at his own position; recomputed whenever skills change
     // The sixteen skills, 0..100, in skill index order (0 passPower ... 15 kickAccuracy).
     int passPower = 35;
     int passAccuracy = 35;
@@ -54,14 +63,6 @@ public:
     int hitPower = 35;
     int kickPower = 35;
     int kickAccuracy = 35;
-
-    int overall = 35; // overall at his own position; recomputed whenever skills change
-    int streak = 0;           // form: -1 cold, 0 neutral, 1 hot
-    float confidence = 0.0f;  // this game's form score behind the streak; not saved
-    int injury = 85;          // durability 0..100, the grade of his injury rolls
-    int injuryType = -1;      // -1 healthy, else an InjuryManager::injuries id
-    int injuryLength = 0;     // weeks the current injury still lasts
-    int playThroughInjury = 0; // 1 when he plays through his injury
 
     std::string firstName;
     std::string lastName;

@@ -20,7 +20,7 @@ class Award;
 
 // One player: rostered, a prospect of this year's class, or a free player (the last two
 // have teamID ""). PlayerManager owns every player; everything else keeps his uid.
-class Player {
+class alignas(64) Player {
 public:
     // Playing position; the value is what the players file stores.
     enum class Position : int {
@@ -32,19 +32,20 @@ public:
     // are categories only).
     static constexpr int SKILL_COUNT = 16;
 
-    std::string firstName;
-    std::string lastName;
-    std::string teamID; // uid of his team; "" for a prospect or a free player
-    std::string uid;    // six characters, unique among players (PlayerManager draws it)
+    // What a game reads of him on every play comes first and together, at the start of a
+    // cache line (the class is aligned to one): his position, eligibility, form and skills
+    // fill two lines instead of lying across six, and a game reads some forty players a
+    // play. Whether he may play at all (redshirt and injury) is all in the first line: a
+    // pick reads that line alone for every player it passes over.
     Position position = Position::ATH;
-    int number = 0;   // jersey number, given when he joins a team
-    int year = 0;     // class year: 0 FR, 1 SO, 2 JR, 3 SR
     int redshirt = 0; // 0 none, 2 redshirting this season, 1 redshirt used
-    Avatar avatar;    // starts flagged as a coach's: the face is not drawn yet
-    std::string city;
-    std::string state;    // home state abbreviation
-    int progression = 60; // potential 0..100, drives skill progression
-
+    int injuryLength = 0;     // weeks the current injury still lasts
+    int playThroughInjury = 0; // 1 when he plays through his injury
+    int injuryType = -1;      // -1 healthy, else an InjuryManager::injuries id
+    int injury = 85;          // durability 0..100, the grade of his injury rolls
+    int streak = 0;           // form: -1 cold, 0 neutral, 1 hot
+    float confidence = 0.0f;  // this game's form score behind the streak; not saved
+    int overall = 35; // overall at his own position; recomputed whenever skills change
     // The sixteen skills, 0..100, in skill index order (0 passPower ... 15 kickAccuracy).
     int passPower = 35;
     int passAccuracy = 35;
@@ -63,15 +64,18 @@ public:
     int kickPower = 35;
     int kickAccuracy = 35;
 
-    int overall = 35; // overall at his own position; recomputed whenever skills change
+    std::string firstName;
+    std::string lastName;
+    std::string teamID; // uid of his team; "" for a prospect or a free player
+    std::string uid;    // six characters, unique among players (PlayerManager draws it)
+    int number = 0;   // jersey number, given when he joins a team
+    int year = 0;     // class year: 0 FR, 1 SO, 2 JR, 3 SR
+    Avatar avatar;    // starts flagged as a coach's: the face is not drawn yet
+    std::string city;
+    std::string state;    // home state abbreviation
+    int progression = 60; // potential 0..100, drives skill progression
     // Awards won, shared with AwardManager's lists; not part of the players file.
     std::vector<std::shared_ptr<Award>> awards;
-    int streak = 0;           // form: -1 cold, 0 neutral, 1 hot
-    float confidence = 0.0f;  // this game's form score behind the streak; not saved
-    int injury = 85;          // durability 0..100, the grade of his injury rolls
-    int injuryType = -1;      // -1 healthy, else an InjuryManager::injuries id
-    int injuryLength = 0;     // weeks the current injury still lasts
-    int playThroughInjury = 0; // 1 when he plays through his injury
 
     // A player with every default: position ATH, skills 35, potential 60, durability 85.
     Player() { avatar.isCoach(true); }

@@ -267,7 +267,7 @@ public:
     // until the next call that fills them.
     std::vector<Player*> freeDefenders;  // checkLine's result
     std::vector<Player*> openReceivers;  // findOpen's result
-    std::vector<float> blockerPowers;    // checkLine's blocks, by blocker
+    std::vector<float> blockerPowers;    // checkLine's contest powers: blocks, beats, pancakes
 
 private:
     // 0 away, 1 home, for an `offense` argument.

@@ -105,10 +105,29 @@ inline std::uint32_t below(State& s, std::uint32_t range)
     return static_cast<std::uint32_t>(m >> 32);
 }
 
-// Uniform double in [0, 1) from the top 53 bits.
-inline double unit(State& s)
+// randF's float from the top 53 bits of a draw: the bits as a uniform double in [0, 1),
+// times the span, plus min, rounded to float (may round to max).
+constexpr float toRange(std::uint64_t top53, float min, float max)
 {
-    return static_cast<double>(next(s) >> 11) * 0x1.0p-53;
+    const float span = max - min;
+    return static_cast<float>(static_cast<double>(top53) * 0x1.0p-53 * static_cast<double>(span) +
+                              static_cast<double>(min));
+}
+
+// The largest top 53 bits for which toRange(bits, kMin, kMax) is at most kLimit. Each step of
+// toRange keeps the order of its input when the span is not negative, so the float is at
+// most kLimit exactly for the bits up to this one; found by halving with toRange itself.
+template <float kMin, float kMax, float kLimit>
+constexpr std::uint64_t lastAtMost()
+{
+    static_assert(kMin <= kMax && kMin <= kLimit, "an ordered range and a limit it can meet");
+    std::uint64_t atMost = 0;              // toRange(atMost) <= kLimit
+    std::uint64_t above = std::uint64_t{1} << 53; // past the last bits, or toRange(above) > kLimit
+    while (above - atMost > 1) {
+        const std::uint64_t middle = atMost + (above - atMost) / 2;
+        (toRange(middle, kMin, kMax) <= kLimit ? atMost : above) = middle;
+    }
+    return atMost;
 }
 
 // float -> int truncating toward zero, saturating instead of overflowing; NaN gives 0.
@@ -140,8 +159,15 @@ inline int randInt(State& s, int min, int max)
 
 inline float randF(State& s, float min, float max)
 {
-    const float span = max - min;
-    return static_cast<float>(unit(s) * static_cast<double>(span) + static_cast<double>(min));
+    return toRange(next(s) >> 11, min, max);
+}
+
+// randF(s, kMin, kMax) <= kLimit, decided on the draw's bits without forming the float.
+template <float kMin, float kMax, float kLimit>
+inline bool randFAtMost(State& s)
+{
+    constexpr std::uint64_t last = lastAtMost<kMin, kMax, kLimit>();
+    return (next(s) >> 11) <= last;
 }
 
 inline bool contest(State& s, float powerA, float powerB)
@@ -205,6 +231,13 @@ public:
     int rand(int min, int max) { return random_detail::rand(s_, min, max); }
     int randInt(int min, int max) { return random_detail::randInt(s_, min, max); }
     float randF(float min, float max) { return random_detail::randF(s_, min, max); }
+    // randF(kMin, kMax) <= kLimit, the same draw decided on its bits: for a roll that only
+    // compares the float, in a loop where the conversions count.
+    template <float kMin, float kMax, float kLimit>
+    bool randFAtMost()
+    {
+        return random_detail::randFAtMost<kMin, kMax, kLimit>(s_);
+    }
     bool headToHead(float a, float b) { return contest(Rand::contestPower(a), Rand::contestPower(b)); }
     bool contest(float powerA, float powerB) { return random_detail::contest(s_, powerA, powerB); }
 

@@ -6,10 +6,37 @@
 
 namespace gd {
 
+namespace {
+
+// The area's entries in getInjuryByType's order.
+std::vector<const InjuryManager::Injury*> sortedArea(const std::vector<InjuryManager::Injury>& injuries,
+                                                     InjuryManager::InjuryType type)
+{
+    using Injury = InjuryManager::Injury;
+    std::vector<const Injury*> list;
+    for (const Injury& injury : injuries) {
+        if (injury.type == type)
+            list.push_back(&injury);
+    }
+    // Stable, so that equal entries come in catalogue order and seeded runs repeat on every
+    // standard library.
+    std::stable_sort(list.begin(), list.end(), [](const Injury* a, const Injury* b) {
+        if (a->rarity != b->rarity)
+            return a->rarity > b->rarity;
+        if (a->minLength != b->minLength)
+            return a->minLength < b->minLength;
+        return a->maxLength < b->maxLength;
+    });
+    return list;
+}
+
+} // namespace
+
 void InjuryManager::start()
 {
     Helper::start();
     injuries.clear();
+    listAreas();
     injuries.reserve(INJURY_COUNT);
     using T = InjuryType;
     // name, area, weeks out (least, most), durability and skill factors while playing
@@ -68,6 +95,29 @@ void InjuryManager::addInjury(const std::string& name, InjuryType type, int minL
     injury.skillPenalty = skillPenalty;
     injury.rarity = rarity;
     injuries.push_back(std::move(injury));
+    // A push may move the whole catalogue, so every area is listed again: 38 entries, once
+    // each at start.
+    listAreas();
+}
+
+void InjuryManager::listAreas()
+{
+    for (std::size_t type = 0; type < areas_.size(); ++type) {
+        areas_[type] = sortedArea(injuries, static_cast<InjuryType>(type));
+    }
+    listedFrom_ = injuries.data();
+    listedCount_ = injuries.size();
+}
+
+std::span<const InjuryManager::Injury* const> InjuryManager::area(InjuryType type,
+                                                                   std::vector<const Injury*>& fresh) const
+{
+    const auto index = static_cast<std::size_t>(type);
+    if (listedFrom_ == injuries.data() && listedCount_ == injuries.size() && index < areas_.size()) {
+        return areas_[index];
+    }
+    fresh = sortedArea(injuries, type);
+    return fresh;
 }
 
 const InjuryManager::Injury* InjuryManager::injuredPastDurability(int injuryGrade) const
@@ -91,26 +141,15 @@ InjuryManager::InjuryType InjuryManager::getRandInjuryType() const
 
 std::vector<const InjuryManager::Injury*> InjuryManager::getInjuryByType(InjuryType type) const
 {
-    std::vector<const Injury*> list;
-    for (const Injury& injury : injuries) {
-        if (injury.type == type)
-            list.push_back(&injury);
-    }
-    // Stable, so that equal entries come in catalogue order and seeded runs repeat on every
-    // standard library.
-    std::stable_sort(list.begin(), list.end(), [](const Injury* a, const Injury* b) {
-        if (a->rarity != b->rarity)
-            return a->rarity > b->rarity;
-        if (a->minLength != b->minLength)
-            return a->minLength < b->minLength;
-        return a->maxLength < b->maxLength;
-    });
-    return list;
+    std::vector<const Injury*> fresh;
+    const std::span<const Injury* const> list = area(type, fresh);
+    return {list.begin(), list.end()};
 }
 
 const InjuryManager::Injury* InjuryManager::getRandInjury(InjuryType type, int injuryGrade) const
 {
-    const std::vector<const Injury*> list = getInjuryByType(type);
+    std::vector<const Injury*> fresh;
+    const std::span<const Injury* const> list = area(type, fresh);
     if (list.empty())
         return nullptr;
     for (const Injury* injury : list) {

@@ -4,6 +4,8 @@
 #include "core/Helper.h"
 #include "core/Rand.h"
 
+#include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -53,7 +55,9 @@ public:
     // step); the rare draws past them come from Rand under a pause of the batch.
     const Injury* checkInjury(int injuryGrade, RandBatch& draws) const
     {
-        if (draws.rand(0, 100) <= injuryGrade || draws.randF(0.0f, 100.0f) > kInjuryChance)
+        // The second draw is decided on its raw bits: the same outcome as
+        // randF(0, 100) > kInjuryChance, without forming the float.
+        if (draws.rand(0, 100) <= injuryGrade || !draws.randFAtMost<0.0f, 100.0f, kInjuryChance>())
             return nullptr;
         const RandBatch::Pause pause(draws);
         return getRandInjury(getRandInjuryType(), injuryGrade);
@@ -76,7 +80,8 @@ public:
     // Weeks a new injury lasts, minLength to maxLength; a durable player tends to the least.
     int getInjuryLength(const Injury& injury, int injuryGrade) const;
 
-    // Appends one entry with the next id; only the catalogue build uses it.
+    // Appends one entry with the next id and sorts its area's list again; only the catalogue
+    // build uses it.
     void addInjury(const std::string& name, InjuryType type, int minLength, int maxLength,
                    float injuryPenalty, float skillPenalty, float rarity);
 
@@ -88,6 +93,18 @@ private:
     static constexpr float kInjuryChance = 0.2f;
     // checkInjury after the durability roll let the player through.
     const Injury* injuredPastDurability(int injuryGrade) const;
+
+    // getInjuryByType's lists, one per area, kept as the catalogue is built: a hit walks
+    // its area's list, and sorting it again on every hit cost more than the rest of the
+    // roll. They stand for the catalogue as long as `injuries` is the vector they were made
+    // from (same storage, same size); otherwise the area is sorted afresh.
+    std::array<std::vector<const Injury*>, 4> areas_;
+    const Injury* listedFrom_ = nullptr;
+    std::size_t listedCount_ = 0;
+    void listAreas();
+    // The area's list: the kept one while it stands for the catalogue, else sorted into
+    // `fresh`.
+    std::span<const Injury* const> area(InjuryType type, std::vector<const Injury*>& fresh) const;
 };
 
 } // namespace gd

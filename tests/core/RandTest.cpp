@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <cstdint>
 #include <cmath>
 #include <string_view>
 #include <utility>
@@ -177,6 +178,41 @@ TEST(Rand, BatchDrawsTheSameSequenceAndHandsTheStateBack)
         EXPECT_EQ(batch.rand(5, 5), 5) << "an empty range draws nothing";
     }
     EXPECT_EQ(Rand::rand(0, 1000000), after);
+}
+
+// The bits form of a randF comparison: the same outcome as the float, draw by draw, and
+// the last bits it lets through are the last whose float is still at most the limit.
+template <float kMin, float kMax, float kLimit>
+void expectAtMostLikeTheFloat(std::uint64_t seed)
+{
+    constexpr std::uint64_t last = random_detail::lastAtMost<kMin, kMax, kLimit>();
+    volatile float min = kMin; // worked out at run time, as randF does
+    EXPECT_LE(random_detail::toRange(last, min, kMax), kLimit);
+    if (last + 1 < std::uint64_t{1} << 53) {
+        EXPECT_GT(random_detail::toRange(last + 1, min, kMax), kLimit);
+    }
+    Rand::seed(seed);
+    std::vector<bool> expected;
+    for (int i = 0; i < 20000; ++i) {
+        expected.push_back(Rand::randF(kMin, kMax) <= kLimit);
+    }
+    Rand::seed(seed);
+    RandBatch batch;
+    int atMost = 0;
+    for (int i = 0; i < 20000; ++i) {
+        const bool bits = batch.randFAtMost<kMin, kMax, kLimit>();
+        ASSERT_EQ(bits, expected[static_cast<std::size_t>(i)]) << kLimit << " draw " << i;
+        atMost += bits;
+    }
+    EXPECT_GT(atMost, 0) << kLimit;
+}
+
+TEST(Rand, BitsComparisonGivesTheFloatsOutcome)
+{
+    expectAtMostLikeTheFloat<0.0f, 100.0f, 0.2f>(11); // the injury roll's
+    expectAtMostLikeTheFloat<0.0f, 100.0f, 50.0f>(12);
+    expectAtMostLikeTheFloat<-3.0f, 7.0f, 6.9999995f>(13);
+    expectAtMostLikeTheFloat<0.0f, 1.0f, 1.0f>(14); // every draw, the float's rounding to max included
 }
 
 TEST(Rand, NegativeRatingCountsAsZero)

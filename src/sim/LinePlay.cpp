@@ -46,17 +46,11 @@ template <bool kPass>
     return kNoPancake;
 }
 
-} // namespace
-
-template <class Blockers>
-std::vector<Player*>& SimDefense::checkLine(std::span<Player* const> dl, Blockers& blockers, int type, Game& game)
+// The line battle of a run (kPass false) or a pass rush, into `free`: the kind of play is a
+// constant inside, so its tests cost nothing per blocker or per walk.
+template <bool kPass, class Blockers>
+void lineBattle(std::span<Player* const> dl, Blockers& blockers, Game& game, std::vector<Player*>& free)
 {
-    std::vector<Player*>& free = game.freeDefenders;
-    free.clear();
-    if (type != 0 && type != 1) {
-        return free;
-    }
-    const bool pass = type == 1;
     const std::size_t blockerCount = blockers.size();
     const std::size_t defenderCount = dl.size();
     // The contest powers of the battle: each blocker's block, each defender's power to beat
@@ -64,14 +58,14 @@ std::vector<Player*>& SimDefense::checkLine(std::span<Player* const> dl, Blocker
     // rating draws nothing, and the power table gives the float powf gives, so when each is
     // worked out does not matter.
     std::vector<float>& powers = game.blockerPowers;
-    const std::size_t powerCount = blockerCount + (pass ? 2 : 1) * defenderCount;
+    const std::size_t powerCount = blockerCount + (kPass ? 2 : 1) * defenderCount;
     if (powers.size() < powerCount) {
         powers.resize(powerCount); // only ever grows: the play's writes cover what it reads
     }
     float* const blocks = powers.data();
     float* const beats = blocks + blockerCount;
     float* const pancakes = beats + defenderCount;
-    int Player::*const block = pass ? &Player::passBlocking : &Player::runBlocking;
+    constexpr int Player::*block = kPass ? &Player::passBlocking : &Player::runBlocking;
     // The walk meets the blockers from the last down, and when they outnumber the defenders
     // most battles end with the first few never met: the last defenderCount blocks are
     // worked out now, the others only if the walk gets down to them (fewer or more up front
@@ -83,7 +77,7 @@ std::vector<Player*>& SimDefense::checkLine(std::span<Player* const> dl, Blocker
     };
     std::size_t ready = blockerCount > defenderCount ? blockerCount - defenderCount : 0;
     workOutBlocks(ready, blockerCount);
-    if (pass) {
+    if constexpr (kPass) {
         for (std::size_t d = 0; d < defenderCount; ++d) {
             const float rush = theirs(game, *dl[d], &Player::passRush);
             beats[d] = Rand::contestPower(rush * 0.7f);
@@ -104,8 +98,7 @@ std::vector<Player*>& SimDefense::checkLine(std::span<Player* const> dl, Blocker
     std::size_t standing = blockerCount; // blockers [0, standing) still up
     std::size_t waiting = defenderCount; // defenders [0, waiting) not yet held or free
     for (;;) {
-        const std::size_t pancaker = pass ? walkLine<true>(draws, blocks, beats, pancakes, ready, standing, waiting)
-                                          : walkLine<false>(draws, blocks, beats, pancakes, ready, standing, waiting);
+        const std::size_t pancaker = walkLine<kPass>(draws, blocks, beats, pancakes, ready, standing, waiting);
         if (pancaker != kNoPancake) {
             game.credit(*blockers[pancaker], StatFamily::Blocking, StatKey::Pancake, 1.0f);
         } else if (standing > 0 && waiting > 0) {
@@ -127,6 +120,20 @@ std::vector<Player*>& SimDefense::checkLine(std::span<Player* const> dl, Blocker
     }
     for (std::size_t d = waiting; d-- > 0;) {
         free.push_back(dl[d]);
+    }
+}
+
+} // namespace
+
+template <class Blockers>
+std::vector<Player*>& SimDefense::checkLine(std::span<Player* const> dl, Blockers& blockers, int type, Game& game)
+{
+    std::vector<Player*>& free = game.freeDefenders;
+    free.clear();
+    if (type == 0) {
+        lineBattle<false>(dl, blockers, game, free);
+    } else if (type == 1) {
+        lineBattle<true>(dl, blockers, game, free);
     }
     return free;
 }

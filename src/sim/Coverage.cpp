@@ -24,6 +24,7 @@ Powers::Powers()
         }
         defender_[rating] = Rand::contestPower(whole);
     }
+    route_ = Rand::contestPower(40.0f);
 }
 
 } // namespace coverage

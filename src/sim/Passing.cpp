@@ -136,7 +136,7 @@ std::vector<Player*>& SimPassing::findOpen(std::span<Player*> receivers, std::sp
     sortBySpeed(defenders);
     const coverage::Powers& powers = coverage::Powers::get();
     const int depth = coverage::depthOf(passType);
-    const float route = Rand::contestPower(40.0f); // what a route must beat
+    const float route = powers.route(); // what a route must beat
     std::vector<Player*>& open = game.openReceivers;
     // Room for every receiver: each one who gets past his route is written in and counted
     // by his coverage contest's result, without a branch on that coin toss.

@@ -2,8 +2,9 @@
 # build needs are present. As root it installs them; otherwise it prints the
 # exact apt-get line and stops, so nothing is changed behind the user's back.
 # The desktop window needs SDL2, Dear ImGui, stb (PNG screenshots) and the DejaVu
-# font; CI draws it on a virtual X display (xvfb, xauth).
-GRIDIRON_PACKAGES="g++ cmake ninja-build libgtest-dev libbenchmark-dev libtsl-ordered-map-dev nlohmann-json3-dev libsdl2-dev libimgui-dev libstb-dev fonts-dejavu-core xvfb xauth"
+# font; CI draws it on a virtual X display (xvfb, xauth). The programs allocate through
+# mimalloc.
+GRIDIRON_PACKAGES="g++ cmake ninja-build libgtest-dev libbenchmark-dev libtsl-ordered-map-dev nlohmann-json3-dev libmimalloc-dev libsdl2-dev libimgui-dev libstb-dev fonts-dejavu-core xvfb xauth"
 
 gridiron_need_packages() {
   local missing=""

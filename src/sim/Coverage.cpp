@@ -24,6 +24,7 @@ Powers::Powers()
         }
         defender_[rating] = Rand::contestPower(whole);
     }
+    route_ = Rand::contestPower(40.0f);
 }
 
 } // namespace coverage
@@ -32,7 +33,9 @@ Player* SimDefense::findCoveringPlayer(std::span<Player* const> secondary, std::
                                        int passType)
 {
     // Deep balls go to the secondary more often; short ones are often a linebacker's.
-    const int roll = Rand::randInt(0, 100);
+    // Rand::rand gives what randInt would: randInt is rand through a float, which holds
+    // these small whole numbers exactly.
+    const int roll = Rand::rand(0, 100);
     bool bySecondary = roll <= 50;
     if (passType == 1) {
         bySecondary = roll >= 40;
@@ -43,7 +46,7 @@ Player* SimDefense::findCoveringPlayer(std::span<Player* const> secondary, std::
     if (group.empty()) {
         return nullptr;
     }
-    return group[static_cast<std::size_t>(Rand::randInt(0, static_cast<int>(group.size())))];
+    return group[static_cast<std::size_t>(Rand::rand(0, static_cast<int>(group.size())))];
 }
 
 bool SimDefense::checkCoverage(const Player& receiver, const Player* defender, int passType, Game& game)

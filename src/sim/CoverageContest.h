@@ -45,6 +45,8 @@ public:
         }
         return Rand::contestPower(static_cast<float>(rating) * kReceiver[static_cast<std::size_t>(depth)]);
     }
+    // contestPower(40): what a route must beat to get open, raised once with the table.
+    float route() const { return route_; }
     // contestPower((int)((2 x coverage + speed) / 3)) of the defender's effective ratings.
     float defender(const Game& game, const Player& defender) const
     {
@@ -65,6 +67,7 @@ private:
 
     std::array<std::array<float, kRatings>, 3> receiver_{};
     std::array<float, kRatings> defender_{};
+    float route_ = 0.0f;
 };
 
 } // namespace gd::coverage

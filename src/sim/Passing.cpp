@@ -136,7 +136,7 @@ std::vector<Player*>& SimPassing::findOpen(std::span<Player*> receivers, std::sp
     sortBySpeed(defenders);
     const coverage::Powers& powers = coverage::Powers::get();
     const int depth = coverage::depthOf(passType);
-    const float route = Rand::contestPower(40.0f); // what a route must beat
+    const float route = powers.route(); // what a route must beat
     std::vector<Player*>& open = game.openReceivers;
     // Room for every receiver: each one who gets past his route is written in and counted
     // by his coverage contest's result, without a branch on that coin toss.
@@ -183,18 +183,20 @@ Player* SimPassing::findTarget(std::span<Player*> receivers, std::span<Player*> 
     if (candidates.size() == 1) {
         return candidates.front();
     }
-    // Two different candidates; the quarterback favours the surer hands.
+    // Two different candidates; the quarterback favours the surer hands. The draws are
+    // Rand::rand's: randInt is rand passed through a float, which holds these small whole
+    // numbers exactly, so it gives the very same values from the same draws.
     const int count = static_cast<int>(candidates.size());
-    const int a = Rand::randInt(0, count);
+    const int a = Rand::rand(0, count);
     // The second from the others: the draws pick the two at random, so the steps from
     // them are picks of values, not branches.
-    const int b = Rand::randInt(0, count - 1);
+    const int b = Rand::rand(0, count - 1);
     Player* first = candidates[static_cast<std::size_t>(a)];
     Player* second = candidates[static_cast<std::size_t>(b + (b >= a ? 1 : 0))];
     const bool secondSurer = second->catching > first->catching;
     Player* better = secondSurer ? second : first;
     Player* other = secondSurer ? first : second;
-    return Rand::randInt(0, 100) <= 30 ? other : better;
+    return Rand::rand(0, 100) <= 30 ? other : better;
 }
 
 // ---- [throw] -------------------------------------------------------------------------------

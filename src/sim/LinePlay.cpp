@@ -18,17 +18,18 @@ namespace {
 constexpr std::size_t kNoPancake = ~std::size_t{0};
 
 // The line battle's walk (see checkLine) from where it stands to the next pancake: returns
-// the blocker who made it, or kNoPancake once the blockers or the defenders have run out.
+// the blocker who made it, or kNoPancake once the defenders have run out or the walk comes
+// down to the blockers below `ready`, whose powers are not worked out yet.
 // The rare credit is made by the caller, so the walk calls nothing and keeps the random
 // state in registers, and the credits still come in the order of the draws. In a pass
 // rush a hold is followed by the pancake's draw; a run has no such draw, and no branch on
 // the hold at all. Inline, so that the state stays in registers across the walks too.
 template <bool kPass>
 [[gnu::always_inline]] inline std::size_t walkLine(RandBatch& draws, const float* blocks, const float* beats,
-                                                   const float* pancakes, std::size_t& standing,
-                                                   std::size_t& waiting)
+                                                   const float* pancakes, std::size_t ready,
+                                                   std::size_t& standing, std::size_t& waiting)
 {
-    while (standing > 0 && waiting > 0) {
+    while (standing > ready && waiting > 0) {
         const std::size_t b = standing - 1;
         const std::size_t d = waiting - 1;
         const bool held = draws.contest(blocks[b], beats[d]);
@@ -45,36 +46,38 @@ template <bool kPass>
     return kNoPancake;
 }
 
-} // namespace
-
-template <class Blockers>
-std::vector<Player*>& SimDefense::checkLine(std::span<Player* const> dl, Blockers& blockers, int type, Game& game)
+// The line battle of a run (kPass false) or a pass rush, into `free`: the kind of play is a
+// constant inside, so its tests cost nothing per blocker or per walk.
+template <bool kPass, class Blockers>
+void lineBattle(std::span<Player* const> dl, Blockers& blockers, Game& game, std::vector<Player*>& free)
 {
-    std::vector<Player*>& free = game.freeDefenders;
-    free.clear();
-    if (type != 0 && type != 1) {
-        return free;
-    }
-    const bool pass = type == 1;
     const std::size_t blockerCount = blockers.size();
     const std::size_t defenderCount = dl.size();
-    // Every contest power the battle can need, worked out before the first draw (raising a
-    // rating draws nothing, and the power table gives the float powf gives, so the order
-    // does not matter): each blocker's block, each defender's power to beat a block and, in
-    // a pass rush, the power a block must beat to pancake him.
+    // The contest powers of the battle: each blocker's block, each defender's power to beat
+    // a block and, in a pass rush, the power a block must beat to pancake him. Raising a
+    // rating draws nothing, and the power table gives the float powf gives, so when each is
+    // worked out does not matter.
     std::vector<float>& powers = game.blockerPowers;
-    const std::size_t powerCount = blockerCount + (pass ? 2 : 1) * defenderCount;
+    const std::size_t powerCount = blockerCount + (kPass ? 2 : 1) * defenderCount;
     if (powers.size() < powerCount) {
         powers.resize(powerCount); // only ever grows: the play's writes cover what it reads
     }
     float* const blocks = powers.data();
     float* const beats = blocks + blockerCount;
     float* const pancakes = beats + defenderCount;
-    int Player::*const block = pass ? &Player::passBlocking : &Player::runBlocking;
-    for (std::size_t b = 0; b < blockerCount; ++b) {
-        blocks[b] = Rand::contestPower(own(game, *blockers[b], block));
-    }
-    if (pass) {
+    constexpr int Player::*block = kPass ? &Player::passBlocking : &Player::runBlocking;
+    // The walk meets the blockers from the last down, and when they outnumber the defenders
+    // most battles end with the first few never met: the last defenderCount blocks are
+    // worked out now, the others only if the walk gets down to them (fewer or more up front
+    // both measured slower).
+    const auto workOutBlocks = [&](std::size_t from, std::size_t to) {
+        for (std::size_t b = from; b < to; ++b) {
+            blocks[b] = Rand::contestPower(own(game, *blockers[b], block));
+        }
+    };
+    std::size_t ready = blockerCount > defenderCount ? blockerCount - defenderCount : 0;
+    workOutBlocks(ready, blockerCount);
+    if constexpr (kPass) {
         for (std::size_t d = 0; d < defenderCount; ++d) {
             const float rush = theirs(game, *dl[d], &Player::passRush);
             beats[d] = Rand::contestPower(rush * 0.7f);
@@ -95,12 +98,17 @@ std::vector<Player*>& SimDefense::checkLine(std::span<Player* const> dl, Blocker
     std::size_t standing = blockerCount; // blockers [0, standing) still up
     std::size_t waiting = defenderCount; // defenders [0, waiting) not yet held or free
     for (;;) {
-        const std::size_t pancaker = pass ? walkLine<true>(draws, blocks, beats, pancakes, standing, waiting)
-                                          : walkLine<false>(draws, blocks, beats, pancakes, standing, waiting);
-        if (pancaker == kNoPancake) {
+        const std::size_t pancaker = walkLine<kPass>(draws, blocks, beats, pancakes, ready, standing, waiting);
+        if (pancaker != kNoPancake) {
+            game.credit(*blockers[pancaker], StatFamily::Blocking, StatKey::Pancake, 1.0f);
+        } else if (standing > 0 && waiting > 0) {
+            // Down to the blockers not yet worked out: raising draws nothing, so doing it
+            // now, between two draws, gives the same powers and the same draws.
+            workOutBlocks(0, ready);
+            ready = 0;
+        } else {
             break;
         }
-        game.credit(*blockers[pancaker], StatFamily::Blocking, StatKey::Pancake, 1.0f);
     }
     // The beaten blockers, in the order they fell (from the end of the list down, so each
     // is the last of it when it goes), leave the list for `oline`; the defenders still
@@ -112,6 +120,20 @@ std::vector<Player*>& SimDefense::checkLine(std::span<Player* const> dl, Blocker
     }
     for (std::size_t d = waiting; d-- > 0;) {
         free.push_back(dl[d]);
+    }
+}
+
+} // namespace
+
+template <class Blockers>
+std::vector<Player*>& SimDefense::checkLine(std::span<Player* const> dl, Blockers& blockers, int type, Game& game)
+{
+    std::vector<Player*>& free = game.freeDefenders;
+    free.clear();
+    if (type == 0) {
+        lineBattle<false>(dl, blockers, game, free);
+    } else if (type == 1) {
+        lineBattle<true>(dl, blockers, game, free);
     }
     return free;
 }

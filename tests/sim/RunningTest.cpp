@@ -159,6 +159,33 @@ TEST_F(RunningTest, ADefenderPastABlockerMeetsTheNextAndAHolderTakesOnEveryManAf
     EXPECT_EQ(game->getPlayers.oline, (std::vector<Player*>{original[2], original[1]}));
 }
 
+TEST_F(RunningTest, ALoneDefenderPastTheBackOfALongLineStillMeetsTheBlockerAtItsHead)
+{
+    ball(40);
+    std::vector<Player*> blockers = chart(offense(), "OL");
+    blockers.resize(4);
+    std::vector<Player*> line = chart(defense(), "DL");
+    line.resize(4);
+    // A battle first that leaves weak blocks behind in the game's buffers: the long line's
+    // head must be rated afresh, not read from them.
+    for (Player* blocker : blockers) {
+        blocker->runBlocking = 0;
+    }
+    for (Player* defender : line) {
+        defender->runStop = 1000;
+    }
+    std::vector<Player*> first = blockers;
+    SimDefense::checkLine(line, first, 0, *game);
+
+    game->getPlayers.oline.clear();
+    blockers[0]->runBlocking = 100000;
+    line.resize(1);
+    const std::vector<Player*> original = blockers;
+    EXPECT_TRUE(SimDefense::checkLine(line, blockers, 0, *game).empty());
+    EXPECT_EQ(blockers, (std::vector<Player*>{original[0]}));
+    EXPECT_EQ(game->getPlayers.oline, (std::vector<Player*>{original[3], original[2], original[1]}));
+}
+
 TEST_F(RunningTest, ABlockerWhoHoldsStaysInAndAPassBlockerCanPancakeHisMan)
 {
     ball(40);

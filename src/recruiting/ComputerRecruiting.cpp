@@ -128,12 +128,13 @@ struct RecruitingManager::ClassView {
         for (int k = 0; k < top.count; ++k) {
             copy.keyBits |= keyBit(top.keys[static_cast<std::size_t>(k)]);
         }
-        // The sets of prospects follow: his bit in `open`, and in each key bit's set that
-        // his keyBits had or has now.
+        // The sets of prospects follow: his bit in `open`, and in each key bit's set whose
+        // bit his keyBits gained or lost. A key bit he had and still has is already set in
+        // its set, so only the changed ones are walked.
         const std::size_t word = wordOf(k);
         const std::uint64_t bit = bitOf(k);
         open[word] = isOpen ? open[word] | bit : open[word] & ~bit;
-        for (std::uint64_t keys = before | copy.keyBits; keys != 0; keys &= keys - 1) {
+        for (std::uint64_t keys = before ^ copy.keyBits; keys != 0; keys &= keys - 1) {
             const auto key = static_cast<unsigned>(std::countr_zero(keys));
             std::uint64_t& held = heldBy[key][word];
             held = (copy.keyBits >> key) & 1u ? held | bit : held & ~bit;

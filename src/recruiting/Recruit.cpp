@@ -211,7 +211,7 @@ int Recruit::getInterest(const std::string& teamID) const
 int Recruit::getInterest(const std::string& teamID, std::uint32_t key) const
 {
     for (std::size_t k = 0; k < top10Size(); ++k) {
-        if (top10Keys_[k] == key && top10[k] == teamID) {
+        if (top10Keys_[k] == key && sameUid(top10[k], teamID)) {
             return static_cast<int>(k) + 1;
         }
     }
@@ -241,7 +241,7 @@ bool Recruit::removeScholarship(const std::string& teamID)
 int Recruit::getVisitWeek(const std::string& teamID) const
 {
     for (const auto& [week, visit] : visits) {
-        if (visit.uid == teamID) {
+        if (sameUid(visit.uid, teamID)) {
             return week;
         }
     }

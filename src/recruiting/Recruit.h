@@ -87,11 +87,11 @@ public:
     bool load(std::string_view item);
 };
 
-// Uid equality for the hot loops of computer recruiting: most uids differ in their first
-// letter, which is tested before the full comparison.
+// Uid equality for the hot loops of recruiting: the registries' own comparison, which
+// tells uids of four to eight characters apart with two loads instead of a call.
 inline bool sameUid(const std::string& a, const std::string& b)
 {
-    return a.size() == b.size() && (a.empty() || (a.front() == b.front() && a == b));
+    return UidEqual{}(a, b);
 }
 
 class Recruit {

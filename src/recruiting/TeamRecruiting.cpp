@@ -186,7 +186,8 @@ bool TeamRecruiting::addTarget(const std::string& playerID)
 
 bool TeamRecruiting::removeTarget(const std::string& playerID)
 {
-    const auto found = std::find(targetBoard.begin(), targetBoard.end(), playerID);
+    const auto found = std::find_if(targetBoard.begin(), targetBoard.end(),
+                                    [&playerID](const std::string& uid) { return sameUid(uid, playerID); });
     if (found == targetBoard.end()) {
         return false;
     }

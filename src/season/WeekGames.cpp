@@ -7,6 +7,7 @@
 #include "core/GameInfo.h"
 #include "core/GameManager.h"
 #include "core/Numbers.h"
+#include "core/OrderedMap.h"
 #include "league/Coach.h"
 #include "league/Matchup.h"
 #include "league/Player.h"
@@ -159,9 +160,9 @@ void bookGame(GameManager& gm, Game& game)
             continue;
         }
         booked.push_back({player, sheet});
-        if (player->teamID == away.uid) {
+        if (UidEqual{}(player->teamID, away.uid)) {
             awaySheets.push_back(sheet);
-        } else if (player->teamID == home.uid) {
+        } else if (UidEqual{}(player->teamID, home.uid)) {
             homeSheets.push_back(sheet);
         }
     }

@@ -3,6 +3,7 @@
 #include "league/Award.h"
 
 #include "core/GameInfo.h"
+#include "core/OrderedMap.h"
 #include "league/Conference.h"
 #include "league/Player.h"
 #include "league/Team.h"
@@ -99,7 +100,7 @@ void AwardManager::updateMVP()
     bool lastInLeague = false;
     for (const auto& entry : players.allPlayers) {
         Player& player = *entry.second;
-        if (!lastTeam || *lastTeam != player.teamID) {
+        if (!lastTeam || !UidEqual{}(*lastTeam, player.teamID)) {
             const Team* team = gameManager->teamManager->getTeamByID(player.teamID);
             const Conference* conference =
                 team ? gameManager->conferenceManager->getConference(team->conference) : nullptr;

@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <set>
+#include <vector>
 
 namespace gd {
 namespace {
@@ -21,6 +23,25 @@ protected:
     int defenseTotal(int DefenseStat::*field)
     {
         return teamTotal(defense(), [field](const PlayerStat& s) { return stat(s.defense, field); });
+    }
+    // The heads of both lines for a run, `size` a side, every blocker's run blocking and
+    // every defender's run stop set to one rating.
+    struct Lines {
+        std::vector<Player*> blockers;
+        std::vector<Player*> line;
+    };
+    Lines runLines(std::size_t size, int blocking, int stop)
+    {
+        Lines lines{chart(offense(), "OL"), chart(defense(), "DL")};
+        lines.blockers.resize(size);
+        lines.line.resize(size);
+        for (Player* blocker : lines.blockers) {
+            blocker->runBlocking = blocking;
+        }
+        for (Player* defender : lines.line) {
+            defender->runStop = stop;
+        }
+        return lines;
     }
 };
 
@@ -122,16 +143,7 @@ TEST_F(RunningTest, BeatenBlockersLeaveThePlayAndFreeDefendersComeLastFirst)
 {
     ball(40);
     game->getPlayers.oline.clear();
-    std::vector<Player*> blockers = chart(offense(), "OL");
-    blockers.resize(4);
-    std::vector<Player*> line = chart(defense(), "DL");
-    line.resize(4);
-    for (Player* blocker : blockers) {
-        blocker->runBlocking = 0;
-    }
-    for (Player* defender : line) {
-        defender->runStop = 10000;
-    }
+    auto [blockers, line] = runLines(4, 0, 10000);
     const std::vector<Player*> original = blockers;
     const std::vector<Player*>& free = SimDefense::checkLine(line, blockers, 0, *game);
     EXPECT_EQ(free, (std::vector<Player*>{line[3], line[2], line[1], line[0]}));
@@ -143,16 +155,9 @@ TEST_F(RunningTest, ADefenderPastABlockerMeetsTheNextAndAHolderTakesOnEveryManAf
 {
     ball(40);
     game->getPlayers.oline.clear();
-    std::vector<Player*> blockers = chart(offense(), "OL");
-    blockers.resize(3);
+    // The defenders get past the weak blockers and are held by the strong one.
+    auto [blockers, line] = runLines(3, 0, 1000);
     blockers[0]->runBlocking = 100000; // holds any of them
-    blockers[1]->runBlocking = 0;
-    blockers[2]->runBlocking = 0;
-    std::vector<Player*> line = chart(defense(), "DL");
-    line.resize(3);
-    for (Player* defender : line) {
-        defender->runStop = 1000; // past the weak blockers, held by the strong one
-    }
     const std::vector<Player*> original = blockers;
     EXPECT_TRUE(SimDefense::checkLine(line, blockers, 0, *game).empty());
     EXPECT_EQ(blockers, (std::vector<Player*>{original[0]}));
@@ -162,18 +167,9 @@ TEST_F(RunningTest, ADefenderPastABlockerMeetsTheNextAndAHolderTakesOnEveryManAf
 TEST_F(RunningTest, ALoneDefenderPastTheBackOfALongLineStillMeetsTheBlockerAtItsHead)
 {
     ball(40);
-    std::vector<Player*> blockers = chart(offense(), "OL");
-    blockers.resize(4);
-    std::vector<Player*> line = chart(defense(), "DL");
-    line.resize(4);
     // A battle first that leaves weak blocks behind in the game's buffers: the long line's
     // head must be rated afresh, not read from them.
-    for (Player* blocker : blockers) {
-        blocker->runBlocking = 0;
-    }
-    for (Player* defender : line) {
-        defender->runStop = 1000;
-    }
+    auto [blockers, line] = runLines(4, 0, 1000);
     std::vector<Player*> first = blockers;
     SimDefense::checkLine(line, first, 0, *game);
 

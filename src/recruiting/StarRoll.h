@@ -33,11 +33,12 @@ public:
     // A draw's band: 0 below 10, 1 below 25, 2 below 50, 3 from 50 on; it is below
     // kChances[k] when its band is below 3 - k.
     static constexpr std::uint8_t band(int draw) { return static_cast<std::uint8_t>((draw >= 10) + (draw >= 25) + (draw >= 50)); }
-    // A prospect's stars as an index of the rules: 1..5, and 0 for anything else (no draw,
-    // never passes).
-    static std::uint8_t index(int stars) { return stars >= 1 && stars <= 5 ? static_cast<std::uint8_t>(stars) : 0; }
     // Where the row of a prospect's stars starts in the tables: the walk adds the bands to it.
-    static std::uint16_t row(int stars) { return static_cast<std::uint16_t>(index(stars) * 64u); }
+    // Stars 1..5 have a row each; anything else shares row 0 (no draw, never passes).
+    static std::uint16_t row(int stars)
+    {
+        return static_cast<std::uint16_t>((stars >= 1 && stars <= 5 ? stars : 0) * 64);
+    }
 
     explicit StarRoll(float prestige)
     {

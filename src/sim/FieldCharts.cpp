@@ -121,7 +121,7 @@ void FieldCharts::build(GameManager& gm, const Team& team)
     const std::size_t most = team.roster.size() + entries;
     slots_.clear();
     slots_.reserve(team.roster.size());
-    state_.assign(most, SlotState{&noSheet_});
+    state_.assign(most, SlotState{});
     const auto newSlot = [this](Player* player) {
         slots_.push_back(player);
         return static_cast<std::uint32_t>(slots_.size() - 1);
@@ -211,6 +211,19 @@ void FieldCharts::pick(Chart chart, int number, int offset, std::vector<Player*>
     const Pick picks[] = {{chart, number, offset}};
     pickGroup(picks, role, all);
     out.insert(out.end(), role.begin(), role.end());
+}
+
+void FieldCharts::settleSnaps()
+{
+    for (SlotState& state : state_) {
+        if (state.sheet && state.snaps > 0) {
+            // One by one, countSnap() adds 1 while the count is below INT32_MAX: the sum, held
+            // at INT32_MAX.
+            const std::int64_t total = std::int64_t{*state.sheet} + state.snaps;
+            *state.sheet = static_cast<int>(std::min<std::int64_t>(total, INT32_MAX));
+            state.snaps = 0;
+        }
+    }
 }
 
 std::ptrdiff_t FieldCharts::topUp(Chart chart, std::ptrdiff_t wanted, Player** into, Player** intoAll)

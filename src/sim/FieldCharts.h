@@ -96,28 +96,37 @@ public:
         return pickBestOfRoster(chart);
     }
 
-    // Every pick counts a snap for the player on his game sheet through the counter of his
-    // slot (see snaps()). The slots picked since newPlay() whose counter is not set yet (his
-    // first snap of the game, or a game that keeps no sheets), in the order picked: the game
-    // makes their sheets in that order and counts their snap. Only the first 32 are kept,
-    // more than a side ever fields.
+    // Every pick counts a snap in his slot's own state, beside the mark it writes anyway, and
+    // settleSnaps() adds them to the game's sheets: a pick does not reach into the sheet.
+    // The slots picked since newPlay() that have no sheet yet (his first snap of the game,
+    // or a game that keeps no sheets), in the order picked: the game makes their sheets in
+    // that order, counts that first snap there and hands the charts the counter
+    // (setSnaps()). Only the first 32 are kept, more than a side ever fields.
     std::span<const std::uint32_t> unsheeted() const { return {unsheeted_.data(), unsheetedCount_}; }
     Player* player(std::uint32_t slot) const { return slots_[slot]; }
     // The snap count on the game's sheet of the player of a slot, once the game has set it
     // (setSnaps()), else nullptr. Valid while the game's sheets are: the game owns both.
-    int* snaps(std::uint32_t slot) const
+    int* snaps(std::uint32_t slot) const { return state_[slot].sheet; }
+    // The slot's snaps from here on go to `count` (nullptr: to no sheet), at the next
+    // settleSnaps(); the snaps before this are the game's to count.
+    void setSnaps(std::uint32_t slot, int* count)
     {
-        int* const count = state_[slot].snaps;
-        return count == &noSheet_ ? nullptr : count;
+        state_[slot].sheet = count;
+        state_[slot].snaps = 0;
     }
-    void setSnaps(std::uint32_t slot, int* count) { state_[slot].snaps = count ? count : &noSheet_; }
+    // Adds the snaps counted since the last settle to the sheets' counters, as countSnap()
+    // would have one by one (up to INT32_MAX, then the count stays full). Whoever reads the
+    // sheets' snaps settles first: the game does at its end.
+    void settleSnaps();
 
 private:
-    // What a pick does to a slot: on the field for this play, and a snap. Until the game
-    // sets his sheet's counter, `snaps` points at `noSheet_`.
+    // What a pick does to a slot: on the field for this play, and a snap, counted here until
+    // settleSnaps() adds it to the counter of his sheet (`sheet`, nullptr until the game
+    // sets it).
     struct SlotState {
-        int* snaps;
-        std::uint32_t mark = 0; // the play he was last put on the field
+        int* sheet = nullptr;
+        std::uint32_t mark = 0;  // the play he was last put on the field
+        std::uint32_t snaps = 0; // not yet on the sheet (a game is a few hundred plays)
     };
     // A resolved player and his slot's state. The state is held by address, not by slot
     // number, so that a pick reads the mark without working out where it lies: `state_` is
@@ -132,15 +141,11 @@ private:
     void take(SlotState& taken, std::uint32_t play)
     {
         taken.mark = play;
-        // One test for both rare cases: a slot without a sheet counts on `noSheet_`, which
-        // reads as a full count, so the common case is one compare and the increment.
-        if (*taken.snaps < INT32_MAX) {
-            ++*taken.snaps;
-        } else if (taken.snaps == &noSheet_) {
-            if (unsheetedCount_ < unsheeted_.size()) {
-                unsheeted_[unsheetedCount_++] = static_cast<std::uint32_t>(&taken - state_.data());
-            }
-        } // else a sheet's count is full, and stays so, as countSnap() keeps it
+        if (taken.sheet) {
+            ++taken.snaps;
+        } else if (unsheetedCount_ < unsheeted_.size()) {
+            unsheeted_[unsheetedCount_++] = static_cast<std::uint32_t>(&taken - state_.data());
+        }
     }
     // The marks' play counter wrapped: every mark is cleared and the count starts again.
     void clearMarks();
@@ -169,9 +174,6 @@ private:
     // Slot to player, and what the picks do to it.
     std::vector<Player*> slots_;
     std::vector<SlotState> state_;
-    // The counter of the slots without a sheet: always full, never written (FieldCharts is
-    // neither copied nor moved, so the slots' pointers to it stay good).
-    int noSheet_ = INT32_MAX;
     std::uint32_t play_ = 1;
     std::array<std::uint32_t, 32> unsheeted_{};
     std::size_t unsheetedCount_ = 0;

@@ -256,6 +256,14 @@ public:
     // The side's depth charts, resolved to players at kick-off.
     const FieldCharts& fieldCharts(int offense) const { return charts_[static_cast<std::size_t>(sideOf(offense))]; }
     FieldCharts& fieldCharts(int offense) { return charts_[static_cast<std::size_t>(sideOf(offense))]; }
+    // Adds the snaps the charts counted since the last call to the players' sheets: the
+    // picks count them in the charts, so whoever reads the sheets' snaps (the end of the
+    // game, a test between plays) calls this first.
+    void settleSnaps()
+    {
+        charts_[0].settleSnaps();
+        charts_[1].settleSnaps();
+    }
     // The same by side, whoever has the ball: the away team's, or the home team's.
     const FieldCharts& awayCharts() const { return charts_[0]; }
     const FieldCharts& homeCharts() const { return charts_[1]; }

@@ -73,6 +73,7 @@ int GameSimulator::sim(Game& game)
         }
         processPlay(game);
     }
+    game.settleSnaps();
     updateGamePlayed(game);
     return game.scoreH >= game.scoreA ? 1 : 0;
 }

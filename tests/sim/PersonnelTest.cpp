@@ -217,6 +217,7 @@ TEST_F(PersonnelTest, EveryPlayerOnTheFieldGetsExactlyOneSnapPerPlay)
         sheets.push_back(uid);
     }
     EXPECT_EQ(sheets, firstOnField);
+    game->settleSnaps();
     for (const auto& [player, count] : appearances) {
         ASSERT_TRUE(game->getPlayer(*player).general);
         EXPECT_EQ(game->getPlayer(*player).general->snaps, count);
@@ -234,6 +235,7 @@ TEST_F(PersonnelTest, AFullSnapCountStaysFullAndMakesNoNewSheet)
     for (int play = 0; play < 2; ++play) {
         ball(40);
         EXPECT_EQ(lineUp(PlayType::Rush).offense.all, onField);
+        game->settleSnaps(); // each settle adds only the snaps since the last
     }
     EXPECT_EQ(game->getPlayer(*onField[0]).general->snaps, INT32_MAX);
     EXPECT_EQ(game->getPlayer(*onField[1]).general->snaps, 3);

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <numeric>
+#include <vector>
 
 namespace gd {
 namespace {
@@ -46,11 +47,19 @@ TEST_F(GameLoopTest, EveryGameEndsWithAWinnerAndTheQuartersAddUp)
         EXPECT_EQ(matchup.awayScore, g.scoreA);
         EXPECT_EQ(matchup.homeScoreQuarter, g.quarterScoreH);
 
-        // One game played for everyone who took a snap, and only for them.
+        // One game played for everyone who took a snap, and only for them; and every snap is
+        // on the sheets by the end, so settling the charts again adds none.
+        std::vector<int> snaps;
         for (auto it = g.playerStats.begin(); it != g.playerStats.end(); ++it) {
             const PlayerStat& sheet = *it->second;
             ASSERT_TRUE(sheet.general);
             EXPECT_EQ(sheet.general->gp, sheet.general->snaps > 0 ? 1 : 0);
+            snaps.push_back(sheet.general->snaps);
+        }
+        g.settleSnaps();
+        std::size_t at = 0;
+        for (auto it = g.playerStats.begin(); it != g.playerStats.end(); ++it) {
+            EXPECT_EQ(it->second->general->snaps, snaps[at++]);
         }
         for (Player* player : roster(offense())) {
             player->injuryType = -1;

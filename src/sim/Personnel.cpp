@@ -48,8 +48,9 @@ template <std::size_t N>
 }
 
 // The snaps of the players who took the field for the first time this game: the picks
-// counted everybody else's already. Their sheets are made here, in the order picked (the
-// game's sheets keep the order of first snap), and their counters handed to the charts.
+// counted everybody else's in the charts already. Their sheets are made here, in the order
+// picked (the game's sheets keep the order of first snap), this snap counted on them, and
+// their counters handed to the charts for the snaps to come.
 // Out of line: after the first few plays there are none, which the caller tests.
 [[gnu::noinline]] void creditFirstSnaps(Game& game, FieldCharts& charts)
 {

@@ -227,7 +227,9 @@ public:
         std::uint32_t bits;
         std::memcpy(&bits, &x, sizeof bits);
         Entry& entry = entries_[(bits * 0x9E3779B1u) >> (32 - kBits)];
-        if (entry.bits == bits) {
+        // A hit is the rule (a game raises some two hundred ratings, thousands of times): laid
+        // out straight, with the filling call out of the way.
+        if (entry.bits == bits) [[likely]] {
             return entry.power;
         }
         return fill(entry, x, bits);

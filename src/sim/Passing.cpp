@@ -111,15 +111,15 @@ enum class Ending { Sack, Catch, Scramble };
 [[gnu::cold]] Player* scramble(Game& game, const Player& passer, const SimGetPlayers::Defense& defense,
                                int& brokenTackles)
 {
-    const float speed = own(game, passer, &Player::speed);
-    game.yardline += static_cast<int>(speed * Rand::randF(0.01f, 0.02f));
-    Player* tackler = SimDefense::vsDefense(passer, defense.dLine, 0.01f, 0.02f, 3.0f, game);
+    const SimDefense::Carrier rated = SimDefense::rateCarrier(passer, game); // once for all his runs
+    game.yardline += static_cast<int>(rated.speed * Rand::randF(0.01f, 0.02f));
+    Player* tackler = SimDefense::vsDefense(rated, defense.dLine, 0.01f, 0.02f, 3.0f, game);
     if (!tackler) {
-        tackler = SimDefense::vsDefense(passer, defense.lineBacker, 0.01f, 0.03f, 1.5f, game);
+        tackler = SimDefense::vsDefense(rated, defense.lineBacker, 0.01f, 0.03f, 1.5f, game);
     }
     if (!tackler) {
-        game.yardline += static_cast<int>(speed * Rand::randF(0.02f, 0.05f));
-        tackler = SimDefense::vsDefense(passer, defense.secondary, 0.02f, 0.05f, 0.65f, game);
+        game.yardline += static_cast<int>(rated.speed * Rand::randF(0.02f, 0.05f));
+        tackler = SimDefense::vsDefense(rated, defense.secondary, 0.02f, 0.05f, 0.65f, game);
         brokenTackles = tackler ? 1 : 2;
     }
     return tackler;
@@ -317,24 +317,25 @@ void SimPassing::pass(int passType, Game& game)
 
             // The catch and the run after it.
             ending = Ending::Catch;
-            const float speed = own(game, *target, &Player::speed);
+            const SimDefense::Carrier rated = SimDefense::rateCarrier(*target, game); // once for all his runs
+            const float speed = rated.speed;
             game.yardline += static_cast<int>(speed * Rand::randF(depth.airMin, depth.airMax));
             // Caught in the end zone: no yards after the catch.
             const int catchSpot = std::min(game.yardline, 100);
             personnel.receiver = target;
             if (passType == 2) {
                 game.yardline += static_cast<int>(speed * Rand::randF(0.03f, 0.08f));
-                tackler = SimDefense::vsDefense(*target, defense.secondary, 0.02f, 0.06f, 0.9f, game);
+                tackler = SimDefense::vsDefense(rated, defense.secondary, 0.02f, 0.06f, 0.9f, game);
                 if (!tackler || game.yardline >= 100) {
                     tackler = nullptr;
                     game.yardline = 100;
                     brokenTackles = 1;
                 }
             } else {
-                tackler = SimDefense::vsDefense(*target, defense.lineBacker, 0.01f, 0.03f, 0.85f, game);
+                tackler = SimDefense::vsDefense(rated, defense.lineBacker, 0.01f, 0.03f, 0.85f, game);
                 if (!tackler) {
                     game.yardline += static_cast<int>(speed * Rand::randF(0.03f, 0.08f));
-                    tackler = SimDefense::vsDefense(*target, defense.secondary, 0.01f, 0.05f, 0.9f, game);
+                    tackler = SimDefense::vsDefense(rated, defense.secondary, 0.01f, 0.05f, 0.9f, game);
                     brokenTackles = 1;
                     if (!tackler || game.yardline >= 100) {
                         tackler = nullptr;

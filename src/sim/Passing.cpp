@@ -148,8 +148,12 @@ std::vector<Player*>& SimPassing::findOpen(std::span<Player*> receivers, std::sp
     const int count = static_cast<int>(defenders.size());
     for (std::size_t i = 0; i < receivers.size(); ++i) {
         Player& receiver = *receivers[i];
-        // The route rating counts in both contests: it is worked out once.
+        // The route rating counts in both contests: it is worked out once. His speed is
+        // rated beside it, though only the second contest needs it: rated together, the
+        // two share their form, boost, edge and injury steps, which costs less than rating
+        // speed alone later for the two in three who get past their route.
         const float routeRunning = own(game, receiver, &Player::routeRunning);
+        const float speed = own(game, receiver, &Player::speed);
         if (!draws.contest(Rand::contestPower(routeRunning), route)) {
             continue; // a poor route: not open
         }
@@ -161,7 +165,7 @@ std::vector<Player*>& SimPassing::findOpen(std::span<Player*> receivers, std::sp
         }
         bool beaten = true; // nobody on him
         if (defender) {
-            beaten = draws.contest(powers.receiver(routeRunning, own(game, receiver, &Player::speed), depth),
+            beaten = draws.contest(powers.receiver(routeRunning, speed, depth),
                                    powers.defender(game, *defender));
         }
         open[opened] = &receiver;

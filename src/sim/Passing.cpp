@@ -228,8 +228,13 @@ bool SimPassing::intercepted(int quality, bool open, const Player& defender, Gam
 int SimPassing::passAttempt(const Player& player, int passType, Game& game)
 {
     const auto target = static_cast<float>(depthOf(passType).throwTarget);
-    const bool power = Rand::headToHead(own(game, player, &Player::passPower), target);
-    const bool accuracy = Rand::headToHead(own(game, player, &Player::passAccuracy), target);
+    // Both rated before the first contest: side by side they share their form, boost,
+    // edge and injury steps, which a contest's call between them would make the second
+    // work out again. Rating draws nothing, so the draws are the same.
+    const float passPower = own(game, player, &Player::passPower);
+    const float passAccuracy = own(game, player, &Player::passAccuracy);
+    const bool power = Rand::headToHead(passPower, target);
+    const bool accuracy = Rand::headToHead(passAccuracy, target);
     return (power ? 1 : 0) + (accuracy ? 1 : 0);
 }
 

@@ -30,9 +30,9 @@ public:
     static Player* vsDefense(const Player& ballCarrier, std::span<Player* const> defense, float min, float max,
                              float favorOffense, Game& game);
     // A ball carrier's effective speed and break tackle. A play that sends him past one
-    // group after another rates him once: nothing in a play's contests changes a rating
-    // (form, boost, the side with the ball and injuries change only between plays), so
-    // each run gets the very floats it would work out itself.
+    // group after another rates him once: nothing his runs depend on changes while he runs
+    // (form, boost and injuries change only between plays, the side with the ball only on a
+    // turnover after the runs), so each run gets the very floats it would work out itself.
     struct Carrier {
         float speed;
         float breakTackle;

@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+#if defined(__SSE__) || defined(_M_X64)
+#include <xmmintrin.h>
+#endif
+
 namespace gd {
 
 // The one random source of the game. Every draw of the league, the game simulation,
@@ -130,9 +134,20 @@ constexpr std::uint64_t lastAtMost()
     return atMost;
 }
 
+// float -> int truncating toward zero for every float in (-2^31, 2^31); INT32_MIN for any
+// other (NaN, too large, too small). This is what the processor's truncating conversion
+// gives, in one instruction and without a compare: a float in that range truncates to an
+// int above INT32_MIN, so INT32_MIN tells exactly the inputs that need truncateToInt's
+// sorting out. Without SSE the sorted-out value itself, which is the same in that range.
+inline int truncateOrMin(float value);
+
 // float -> int truncating toward zero, saturating instead of overflowing; NaN gives 0.
 inline int truncateToInt(float value)
 {
+    const int fast = truncateOrMin(value);
+    if (fast != INT32_MIN) [[likely]] {
+        return fast;
+    }
     if (!(value > -2147483648.0f)) {
         return value != value ? 0 : INT32_MIN;
     }
@@ -140,6 +155,18 @@ inline int truncateToInt(float value)
         return INT32_MAX;
     }
     return static_cast<int>(value);
+}
+
+inline int truncateOrMin(float value)
+{
+#if defined(__SSE__) || defined(_M_X64)
+    return _mm_cvttss_si32(_mm_set_ss(value));
+#else
+    if (!(value > -2147483648.0f) || value >= 2147483648.0f) {
+        return INT32_MIN;
+    }
+    return static_cast<int>(value);
+#endif
 }
 
 // The draws of Rand on a given state: Rand's own, or a batch's copy.
@@ -170,10 +197,22 @@ inline bool randFAtMost(State& s)
     return (next(s) >> 11) <= last;
 }
 
+// roll = rand(s, 0, truncateToInt(powerA + powerB)); powerA >= roll. One test sends every
+// total that is not a positive truncation to the slow side: a total of 0 or less, which
+// draws nothing and rolls 0, and the sums truncateOrMin cannot convert (INT32_MIN), which
+// truncateToInt sorts out there. A contest meets the ratings of a play thousands of times a
+// game, and the two range compares this saves were a good part of its cost.
 inline bool contest(State& s, float powerA, float powerB)
 {
-    const int total = truncateToInt(powerA + powerB);
-    const int roll = rand(s, 0, total);
+    const float sum = powerA + powerB;
+    int total = truncateOrMin(sum);
+    if (total <= 0) [[unlikely]] {
+        total = truncateToInt(sum);
+        if (total <= 0) {
+            return powerA >= 0.0f;
+        }
+    }
+    const auto roll = static_cast<int>(below(s, static_cast<std::uint32_t>(total)));
     return powerA >= static_cast<float>(roll);
 }
 
@@ -188,7 +227,9 @@ public:
         std::uint32_t bits;
         std::memcpy(&bits, &x, sizeof bits);
         Entry& entry = entries_[(bits * 0x9E3779B1u) >> (32 - kBits)];
-        if (entry.bits == bits) {
+        // A hit is the rule (a game raises some two hundred ratings, thousands of times): laid
+        // out straight, with the filling call out of the way.
+        if (entry.bits == bits) [[likely]] {
             return entry.power;
         }
         return fill(entry, x, bits);

@@ -83,8 +83,13 @@ void StatManager::addStat(const std::string& playerID, std::unique_ptr<PlayerSta
     // A new game entry would be an empty line with the sheet totalled into it: the sheet,
     // made into its own total, is that line, without a copy or an allocation.
     sheet->asTotalOfItself();
-    sheet->playerID = playerID;
-    sheet->type = "Game";
+    // A game's sheet carries its player's uid already: copied only when it does not.
+    if (!UidEqual{}(sheet->playerID, playerID)) {
+        sheet->playerID = playerID;
+    }
+    // Made as a short string and moved in, which copies its four letters in place, where
+    // assigning the literal goes through the library's general replace; the same text.
+    sheet->type = std::string("Game");
     game.value() = std::move(sheet);
 }
 

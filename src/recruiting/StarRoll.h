@@ -206,7 +206,15 @@ private:
         return ((x >> 1) & 0x5555555555555555u) | ((x & 0x5555555555555555u) << 1);
     }
 
-    static std::uint64_t draw(random_detail::State& state) { return (random_detail::next(state) >> 32) * kRange; }
+    static std::uint64_t draw(random_detail::State& state)
+    {
+        // The same product as below() takes. The range goes in through an empty asm so that
+        // the compiler multiplies by a register (one instruction) rather than building the
+        // constant's product out of three shifts and adds: the draws are most of the walk.
+        std::uint64_t range = kRange;
+        asm("" : "+r"(range));
+        return (random_detail::next(state) >> 32) * range;
+    }
     static bool accepted(std::uint64_t m) { return static_cast<std::uint32_t>(m) >= kThreshold; }
 
     // Keeps the (at most two) draws not taken yet, then draws up to kAhead.

@@ -111,15 +111,15 @@ enum class Ending { Sack, Catch, Scramble };
 [[gnu::cold]] Player* scramble(Game& game, const Player& passer, const SimGetPlayers::Defense& defense,
                                int& brokenTackles)
 {
-    const float speed = own(game, passer, &Player::speed);
-    game.yardline += static_cast<int>(speed * Rand::randF(0.01f, 0.02f));
-    Player* tackler = SimDefense::vsDefense(passer, defense.dLine, 0.01f, 0.02f, 3.0f, game);
+    const SimDefense::Carrier rated = SimDefense::rateCarrier(passer, game); // once for all his runs
+    game.yardline += static_cast<int>(rated.speed * Rand::randF(0.01f, 0.02f));
+    Player* tackler = SimDefense::vsDefense(rated, defense.dLine, 0.01f, 0.02f, 3.0f, game);
     if (!tackler) {
-        tackler = SimDefense::vsDefense(passer, defense.lineBacker, 0.01f, 0.03f, 1.5f, game);
+        tackler = SimDefense::vsDefense(rated, defense.lineBacker, 0.01f, 0.03f, 1.5f, game);
     }
     if (!tackler) {
-        game.yardline += static_cast<int>(speed * Rand::randF(0.02f, 0.05f));
-        tackler = SimDefense::vsDefense(passer, defense.secondary, 0.02f, 0.05f, 0.65f, game);
+        game.yardline += static_cast<int>(rated.speed * Rand::randF(0.02f, 0.05f));
+        tackler = SimDefense::vsDefense(rated, defense.secondary, 0.02f, 0.05f, 0.65f, game);
         brokenTackles = tackler ? 1 : 2;
     }
     return tackler;
@@ -148,8 +148,12 @@ std::vector<Player*>& SimPassing::findOpen(std::span<Player*> receivers, std::sp
     const int count = static_cast<int>(defenders.size());
     for (std::size_t i = 0; i < receivers.size(); ++i) {
         Player& receiver = *receivers[i];
-        // The route rating counts in both contests: it is worked out once.
+        // The route rating counts in both contests: it is worked out once. His speed is
+        // rated beside it, though only the second contest needs it: rated together, the
+        // two share their form, boost, edge and injury steps, which costs less than rating
+        // speed alone later for the two in three who get past their route.
         const float routeRunning = own(game, receiver, &Player::routeRunning);
+        const float speed = own(game, receiver, &Player::speed);
         if (!draws.contest(Rand::contestPower(routeRunning), route)) {
             continue; // a poor route: not open
         }
@@ -161,7 +165,7 @@ std::vector<Player*>& SimPassing::findOpen(std::span<Player*> receivers, std::sp
         }
         bool beaten = true; // nobody on him
         if (defender) {
-            beaten = draws.contest(powers.receiver(routeRunning, own(game, receiver, &Player::speed), depth),
+            beaten = draws.contest(powers.receiver(routeRunning, speed, depth),
                                    powers.defender(game, *defender));
         }
         open[opened] = &receiver;
@@ -224,8 +228,13 @@ bool SimPassing::intercepted(int quality, bool open, const Player& defender, Gam
 int SimPassing::passAttempt(const Player& player, int passType, Game& game)
 {
     const auto target = static_cast<float>(depthOf(passType).throwTarget);
-    const bool power = Rand::headToHead(own(game, player, &Player::passPower), target);
-    const bool accuracy = Rand::headToHead(own(game, player, &Player::passAccuracy), target);
+    // Both rated before the first contest: side by side they share their form, boost,
+    // edge and injury steps, which a contest's call between them would make the second
+    // work out again. Rating draws nothing, so the draws are the same.
+    const float passPower = own(game, player, &Player::passPower);
+    const float passAccuracy = own(game, player, &Player::passAccuracy);
+    const bool power = Rand::headToHead(passPower, target);
+    const bool accuracy = Rand::headToHead(passAccuracy, target);
     return (power ? 1 : 0) + (accuracy ? 1 : 0);
 }
 
@@ -317,24 +326,25 @@ void SimPassing::pass(int passType, Game& game)
 
             // The catch and the run after it.
             ending = Ending::Catch;
-            const float speed = own(game, *target, &Player::speed);
+            const SimDefense::Carrier rated = SimDefense::rateCarrier(*target, game); // once for all his runs
+            const float speed = rated.speed;
             game.yardline += static_cast<int>(speed * Rand::randF(depth.airMin, depth.airMax));
             // Caught in the end zone: no yards after the catch.
             const int catchSpot = std::min(game.yardline, 100);
             personnel.receiver = target;
             if (passType == 2) {
                 game.yardline += static_cast<int>(speed * Rand::randF(0.03f, 0.08f));
-                tackler = SimDefense::vsDefense(*target, defense.secondary, 0.02f, 0.06f, 0.9f, game);
+                tackler = SimDefense::vsDefense(rated, defense.secondary, 0.02f, 0.06f, 0.9f, game);
                 if (!tackler || game.yardline >= 100) {
                     tackler = nullptr;
                     game.yardline = 100;
                     brokenTackles = 1;
                 }
             } else {
-                tackler = SimDefense::vsDefense(*target, defense.lineBacker, 0.01f, 0.03f, 0.85f, game);
+                tackler = SimDefense::vsDefense(rated, defense.lineBacker, 0.01f, 0.03f, 0.85f, game);
                 if (!tackler) {
                     game.yardline += static_cast<int>(speed * Rand::randF(0.03f, 0.08f));
-                    tackler = SimDefense::vsDefense(*target, defense.secondary, 0.01f, 0.05f, 0.9f, game);
+                    tackler = SimDefense::vsDefense(rated, defense.secondary, 0.01f, 0.05f, 0.9f, game);
                     brokenTackles = 1;
                     if (!tackler || game.yardline >= 100) {
                         tackler = nullptr;

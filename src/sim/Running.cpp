@@ -5,13 +5,10 @@
 #include "core/Rand.h"
 #include "sim/Game.h"
 #include "sim/SimDefense.h"
-#include "sim/SimRatings.h"
 
 #include <algorithm>
 
 namespace gd {
-
-using rating::own;
 
 void SimRushing::rushingPlay(Game& game)
 {
@@ -27,25 +24,27 @@ void SimRushing::rushingPlay(Game& game)
     const auto& defense = personnel.defense;
     int brokenTackles = 0;
     Player* tackler = nullptr;
+    // Rated once for all his runs below.
+    const SimDefense::Carrier rated = SimDefense::rateCarrier(*carrier, game);
 
     // Defenders who beat their blocks meet him in the backfield.
     const std::vector<Player*>& free = SimDefense::checkLine(defense.dLine, personnel.offense.blocker, 0, game);
-    tackler = SimDefense::vsDefense(*carrier, free, 0.0f, 0.0f, 5.0f, game);
+    tackler = SimDefense::vsDefense(rated, free, 0.0f, 0.0f, 5.0f, game);
     if (tackler) {
         game.credit(*tackler, StatFamily::Defense, StatKey::Tackle, 1.0f);
         game.credit(*tackler, StatFamily::Defense, StatKey::Tfl, 1.0f);
         game.yardline += Rand::randInt(-3, 0);
     } else {
-        tackler = SimDefense::vsDefense(*carrier, defense.dLine, 0.01f, 0.02f, 4.0f, game);
+        tackler = SimDefense::vsDefense(rated, defense.dLine, 0.01f, 0.02f, 4.0f, game);
         if (!tackler) {
-            game.yardline += static_cast<int>(own(game, *carrier, &Player::speed) * Rand::randF(0.02f, 0.06f));
-            tackler = SimDefense::vsDefense(*carrier, defense.lineBacker, 0.01f, 0.05f, 2.0f, game);
+            game.yardline += static_cast<int>(rated.speed * Rand::randF(0.02f, 0.06f));
+            tackler = SimDefense::vsDefense(rated, defense.lineBacker, 0.01f, 0.05f, 2.0f, game);
         }
         if (tackler) {
             game.credit(*tackler, StatFamily::Defense, StatKey::Tackle, 1.0f);
         } else {
-            game.yardline += static_cast<int>(own(game, *carrier, &Player::speed) * Rand::randF(0.04f, 0.12f));
-            tackler = SimDefense::vsDefense(*carrier, defense.secondary, 0.05f, 0.08f, 0.75f, game);
+            game.yardline += static_cast<int>(rated.speed * Rand::randF(0.04f, 0.12f));
+            tackler = SimDefense::vsDefense(rated, defense.secondary, 0.05f, 0.08f, 0.75f, game);
             if (tackler) {
                 game.credit(*tackler, StatFamily::Defense, StatKey::Tackle, 1.0f);
                 brokenTackles = 1;

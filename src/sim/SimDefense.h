@@ -29,6 +29,18 @@ public:
     // lost) or nullptr, the gains then added to the yard line, at most 100.
     static Player* vsDefense(const Player& ballCarrier, std::span<Player* const> defense, float min, float max,
                              float favorOffense, Game& game);
+    // A ball carrier's effective speed and break tackle. A play that sends him past one
+    // group after another rates him once: nothing his runs depend on changes while he runs
+    // (form, boost and injuries change only between plays, the side with the ball only on a
+    // turnover after the runs), so each run gets the very floats it would work out itself.
+    struct Carrier {
+        float speed;
+        float breakTackle;
+    };
+    static Carrier rateCarrier(const Player& ballCarrier, const Game& game);
+    // vsDefense of a carrier rated by rateCarrier.
+    static Player* vsDefense(const Carrier& carrier, std::span<Player* const> defense, float min, float max,
+                             float favorOffense, Game& game);
     // True when the defender tackles the runner: tackling against break tackle x bonus.
     static bool attemptTackle(const Player& runner, const Player& defender, float runnerBonus, Game& game);
     // True when the tackle knocked the ball loose: the defence then has it (a random one of

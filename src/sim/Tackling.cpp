@@ -18,12 +18,12 @@ namespace {
 
 // vsDefense past at least one defender. Out of line, so that a run past nobody returns
 // before this loop's registers are saved.
-[[gnu::noinline]] Player* runPast(const Player& ballCarrier, std::span<Player* const> defense, float min, float max,
-                                  float favorOffense, Game& game)
+[[gnu::noinline]] Player* runPast(const SimDefense::Carrier& ballCarrier, std::span<Player* const> defense,
+                                  float min, float max, float favorOffense, Game& game)
 {
-    const float speed = own(game, ballCarrier, &Player::speed);
+    const float speed = ballCarrier.speed;
     // attemptTackle against one defender after the other: the carrier's side is the same.
-    const float carrier = Rand::contestPower(own(game, ballCarrier, &Player::breakTackle) * favorOffense);
+    const float carrier = Rand::contestPower(ballCarrier.breakTackle * favorOffense);
     int gained = 0;
     // The loop draws nothing but its own rolls: one batch for them.
     RandBatch draws;
@@ -37,18 +37,37 @@ namespace {
     return nullptr;
 }
 
+// A run past nobody (most often the line's free rushers): no draws and no gain.
+Player* runPastNobody(Game& game)
+{
+    game.yardline = std::min(game.yardline, 100);
+    return nullptr;
+}
+
 } // namespace
+
+SimDefense::Carrier SimDefense::rateCarrier(const Player& ballCarrier, const Game& game)
+{
+    return {own(game, ballCarrier, &Player::speed), own(game, ballCarrier, &Player::breakTackle)};
+}
 
 Player* SimDefense::vsDefense(const Player& ballCarrier, std::span<Player* const> defense, float min, float max,
                               float favorOffense, Game& game)
 {
     if (defense.empty()) {
-        // Nobody to meet (most often the line's free rushers): no draws and no gain, so the
-        // carrier's ratings are not worked out for nothing.
-        game.yardline = std::min(game.yardline, 100);
-        return nullptr;
+        // The carrier's ratings are not worked out for nothing.
+        return runPastNobody(game);
     }
-    return runPast(ballCarrier, defense, min, max, favorOffense, game);
+    return runPast(rateCarrier(ballCarrier, game), defense, min, max, favorOffense, game);
+}
+
+Player* SimDefense::vsDefense(const Carrier& carrier, std::span<Player* const> defense, float min, float max,
+                              float favorOffense, Game& game)
+{
+    if (defense.empty()) {
+        return runPastNobody(game);
+    }
+    return runPast(carrier, defense, min, max, favorOffense, game);
 }
 
 bool SimDefense::attemptTackle(const Player& runner, const Player& defender, float runnerBonus, Game& game)

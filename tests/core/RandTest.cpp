@@ -138,6 +138,53 @@ TEST(Rand, HeadToHeadEdgeRatings)
     }
 }
 
+// The conversion every contest total and randInt goes through: truncation inside the int
+// range, saturation outside it, 0 for NaN.
+TEST(Rand, TruncationSaturatesAtTheEdges)
+{
+    const std::pair<float, int> cases[] = {
+        {0.0f, 0},
+        {-0.0f, 0},
+        {0.99f, 0},
+        {-0.99f, 0},
+        {7.9f, 7},
+        {-7.9f, -7},
+        {2147483520.0f, 2147483520}, // the largest float below 2^31
+        {2147483648.0f, INT32_MAX},
+        {1e30f, INT32_MAX},
+        {INFINITY, INT32_MAX},
+        {-2147483520.0f, -2147483520},
+        {-2147483648.0f, INT32_MIN},
+        {-1e30f, INT32_MIN},
+        {-INFINITY, INT32_MIN},
+        {NAN, 0},
+    };
+    for (const auto& [value, expected] : cases) {
+        EXPECT_EQ(random_detail::truncateToInt(value), expected) << value;
+    }
+}
+
+// A contest draws once from [0, total) when its total is positive and not at all otherwise,
+// whatever the sum: the state after it shows whether it drew.
+TEST(Rand, ContestDrawsOnlyForAPositiveTotal)
+{
+    const std::pair<float, float> powers[] = {
+        {30.0f, 45.5f}, {0.3f, 0.4f}, {0.0f, 0.0f},  {-5.0f, 2.0f},   {0.0f, 1.0f},
+        {1.0f, 0.0f},   {NAN, 1.0f},  {1e30f, 1e30f}, {3e9f, 0.0f},   {-3e9f, 1.0f},
+        {INFINITY, 5.0f},
+    };
+    for (const auto& [a, b] : powers) {
+        Rand::seed(21);
+        const float sum = a + b;
+        const int total = sum != sum ? 0 : sum >= 2147483648.0f ? INT32_MAX : sum <= 0.0f ? 0 : static_cast<int>(sum);
+        const bool expected = a >= static_cast<float>(Rand::rand(0, total));
+        const int next = Rand::rand(0, 1000000);
+        Rand::seed(21);
+        EXPECT_EQ(Rand::contest(a, b), expected) << a << " vs " << b;
+        EXPECT_EQ(Rand::rand(0, 1000000), next) << a << " vs " << b;
+    }
+}
+
 // The contest keeps the powers it has worked out; with far more distinct ratings than it
 // keeps, every outcome must still be the one of the plain formula.
 TEST(Rand, HeadToHeadKeepsThePlainFormulasOutcomes)

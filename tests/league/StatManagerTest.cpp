@@ -131,6 +131,14 @@ TEST(StatManager, AGamesOwnSheetBooksLikeACopy)
             EXPECT_EQ(handed.output(), copied.output());
         }
     }
+
+    // A sheet handed over without its player's uid takes the one it is booked under.
+    StatManager stats;
+    auto unnamed = std::make_unique<PlayerStat>(carries(9, -4, 2));
+    stats.addStat("HB0001", unnamed);
+    const PlayerStat& entry = *stats.lastGameStats.at("HB0001");
+    EXPECT_EQ(entry.playerID, "HB0001");
+    EXPECT_EQ(entry.type, "Game");
 }
 
 TEST(StatManager, NewSeasonKeepsLastWeeksGamesAndCareers)

@@ -271,6 +271,29 @@ TEST_F(RunningTest, ARunPastNobodyDrawsNothingAndKeepsTheBallInTheField)
     }
 }
 
+TEST_F(RunningTest, ACarrierRatedOnceHasTheRatingsOfTheSideWithTheBall)
+{
+    // A play rates its carrier once and hands that down to every level he runs past: the
+    // ratings must be his own side's, hot or cold, hurt or not, home or away.
+    defense().stadiumGrade = 95; // a home edge, so that the side matters
+    Game& g = newGame(Matchup::MatchupType::OutOfConference);
+    Player& carrier = *chart(offense(), "HB").front();
+    carrier.speed = 80;
+    carrier.breakTackle = 55;
+    for (const int streak : {-1, 0, 1}) {
+        for (const int hurt : {-1, 12}) { // 12 is "MCL Tear", a skill penalty of 0.8
+            carrier.streak = streak;
+            carrier.injuryType = hurt;
+            for (const int possession : {0, 1}) {
+                g.possession = possession;
+                const SimDefense::Carrier rated = SimDefense::rateCarrier(carrier, g);
+                EXPECT_EQ(rated.speed, g.getSkill(0, carrier, 80.0f)) << streak << " " << hurt << " " << possession;
+                EXPECT_EQ(rated.breakTackle, g.getSkill(0, carrier, 55.0f)) << streak << " " << hurt << " " << possession;
+            }
+        }
+    }
+}
+
 // ---- fumbles and returns -------------------------------------------------------------------
 
 TEST_F(RunningTest, AFumbleAtTheGoalLineGoesToTheDefenceAtItsOwnOne)

@@ -139,24 +139,6 @@ constexpr std::uint64_t lastAtMost()
 // gives, in one instruction and without a compare: a float in that range truncates to an
 // int above INT32_MIN, so INT32_MIN tells exactly the inputs that need truncateToInt's
 // sorting out. Without SSE the sorted-out value itself, which is the same in that range.
-inline int truncateOrMin(float value);
-
-// float -> int truncating toward zero, saturating instead of overflowing; NaN gives 0.
-inline int truncateToInt(float value)
-{
-    const int fast = truncateOrMin(value);
-    if (fast != INT32_MIN) [[likely]] {
-        return fast;
-    }
-    if (!(value > -2147483648.0f)) {
-        return value != value ? 0 : INT32_MIN;
-    }
-    if (value >= 2147483648.0f) {
-        return INT32_MAX;
-    }
-    return static_cast<int>(value);
-}
-
 inline int truncateOrMin(float value)
 {
 #if defined(__SSE__) || defined(_M_X64)
@@ -167,6 +149,20 @@ inline int truncateOrMin(float value)
     }
     return static_cast<int>(value);
 #endif
+}
+
+// float -> int truncating toward zero, saturating instead of overflowing; NaN gives 0.
+inline int truncateToInt(float value)
+{
+    const int fast = truncateOrMin(value);
+    if (fast != INT32_MIN) [[likely]] {
+        return fast;
+    }
+    // Outside the int range (-2^31 itself among them) or NaN.
+    if (value != value) {
+        return 0;
+    }
+    return value > 0.0f ? INT32_MAX : INT32_MIN;
 }
 
 // The draws of Rand on a given state: Rand's own, or a batch's copy.

@@ -104,9 +104,6 @@ public:
     // (setSnaps()). Only the first 32 are kept, more than a side ever fields.
     std::span<const std::uint32_t> unsheeted() const { return {unsheeted_.data(), unsheetedCount_}; }
     Player* player(std::uint32_t slot) const { return slots_[slot]; }
-    // The snap count on the game's sheet of the player of a slot, once the game has set it
-    // (setSnaps()), else nullptr. Valid while the game's sheets are: the game owns both.
-    int* snaps(std::uint32_t slot) const { return state_[slot].sheet; }
     // The slot's snaps from here on go to `count` (nullptr: to no sheet), at the next
     // settleSnaps(); the snaps before this are the game's to count.
     void setSnaps(std::uint32_t slot, int* count)

@@ -55,14 +55,11 @@ template <std::size_t N>
 [[gnu::noinline]] void creditFirstSnaps(Game& game, FieldCharts& charts)
 {
     for (const std::uint32_t slot : charts.unsheeted()) {
-        int* snaps = charts.snaps(slot);
-        if (!snaps) {
-            // The sheet's general family is made by its first snap, as countSnap() does,
-            // and lives as long as the sheet.
-            PlayerStat& sheet = game.getPlayer(*charts.player(slot));
-            snaps = &(sheet.general ? *sheet.general : sheet.general.emplace()).snaps;
-            charts.setSnaps(slot, snaps);
-        }
+        // The sheet's general family is made by its first snap, as countSnap() does, and
+        // lives as long as the sheet.
+        PlayerStat& sheet = game.getPlayer(*charts.player(slot));
+        int* snaps = &(sheet.general ? *sheet.general : sheet.general.emplace()).snaps;
+        charts.setSnaps(slot, snaps);
         if (*snaps < INT32_MAX) { // countSnap()'s count
             ++*snaps;
         }
